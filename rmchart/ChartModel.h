@@ -1,0 +1,74 @@
+#pragma once
+// What the engine knows of one chart: everything the RMC_* calls set, nothing
+// derived. Layout and paint read it; chart files keep every field of it.
+// Texts are kept as the Windows-1251 bytes they arrived as.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rmc {
+
+struct CaptionModel {
+  uint32_t bgColor = 0;
+  uint32_t textColor = 0;
+  int32_t fontSize = 0;
+  int32_t bold = 0;
+  std::string text;
+};
+
+struct SeriesModel {
+  std::vector<double> values;
+  std::vector<int32_t> colors;  // colour of each slice, in slice order
+  int32_t style = 51;           // 51..58, the pie and doughnut styles
+  int32_t alignment = 1;
+  int32_t explodeMode = 0;      // 0 none, n >= 1 slice n, -1 all, -2 the largest
+  int32_t lucent = 0;
+  int32_t valueLabels = 0;      // value label code
+  int32_t hatchMode = 0;
+  int32_t startAngle = 0;       // degrees
+  int32_t rangeFirst = 1;       // 1-based, inclusive: the slices shown
+  int32_t rangeLast = 0;        // 0 = up to the last value
+};
+
+struct LegendModel {
+  std::string text;             // entries separated by "*"
+  int32_t alignment = -1;       // -1 none, 1..21
+  uint32_t bgColor = 0;
+  int32_t style = 1;            // 1..5
+  uint32_t textColor = 0;
+  int32_t fontSize = 8;
+  int32_t bold = 0;
+};
+
+struct RegionModel {
+  int32_t number = 0;           // from the process-wide region sequence
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t width = 0;            // negative: measured from the chart's right edge
+  int32_t height = 0;           // negative: measured from the chart's bottom edge
+  std::string footer;
+  int32_t border = 0;
+  std::optional<CaptionModel> caption;
+  std::vector<SeriesModel> series;  // series number n is series[n - 1]
+  std::optional<LegendModel> legend;
+};
+
+struct ChartModel {
+  int32_t id = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint32_t bgColor = 0;
+  int32_t ctrlStyle = 0;        // 0 FLAT .. 5 IMAGETILED
+  int32_t exportOnly = 0;
+  std::string bgImage;          // picture file name
+  std::string fontName;
+  int32_t tooltipWidth = 0;
+  uint32_t bitmapBgColor = 0;
+  std::vector<RegionModel> regions;
+};
+
+}  // namespace rmc

@@ -1,0 +1,19 @@
+#pragma once
+// Layout and paint: turns a chart model into a picture of a given size. A
+// fresh layout is made for every size, so an export at another size is drawn
+// anew, not scaled.
+
+#include <QImage>
+#include <QSize>
+
+#include "ChartModel.h"
+
+namespace rmc {
+
+// Draws `chart` into an image of `size` logical pixels at `devicePixelRatio`.
+// `background` is the chart's background picture, already loaded (a null
+// image when it is missing or unreadable; the background colour is used then).
+QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
+                   qreal devicePixelRatio = 1.0);
+
+}  // namespace rmc

@@ -1,0 +1,147 @@
+#ifndef RMCHART_H
+#define RMCHART_H
+/*
+ * The charting engine's C interface. Every call returns an int32_t: 0 for
+ * success or a negative RMC_E_* code (RMC_RND returns its random number).
+ * Texts are zero-terminated Windows-1251 strings; colours are 32-bit values
+ * (a value whose top byte is 0 is a Windows RGB value 0x00BBGGRR, drawn
+ * opaque; any other value is ARGB 0xAARRGGBB). The reference is README.md.
+ */
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  if defined(RMCHART_BUILDING)
+#    define RMC_API __declspec(dllexport)
+#  else
+#    define RMC_API __declspec(dllimport)
+#  endif
+#else
+#  define RMC_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The host window a chart lives in (a QWidget* inside the engine). */
+typedef struct RMC_Window* RMC_HWND;
+
+/* Result codes. */
+enum {
+  RMC_OK = 0,
+  RMC_E_NOCHART = -1,     /* no chart with this id */
+  RMC_E_NOREGION = -2,    /* the chart has no region with this number */
+  RMC_E_NOSERIES = -3,    /* the region has no series with this number */
+  RMC_E_NOLEGEND = -4,    /* the region has no legend */
+  RMC_E_ARGUMENT = -5,    /* an argument is out of its range */
+  RMC_E_NULL = -6,        /* a required pointer is null */
+  RMC_E_TOOLONG = -7,     /* a text or array is longer than the engine accepts */
+  RMC_E_EXISTS = -8,      /* RMC_CREATECHART with an id that is in use */
+  RMC_E_IO = -9,          /* a file could not be read or written */
+  RMC_E_FORMAT = -10,     /* a chart file is malformed */
+  RMC_E_VERSION = -11,    /* a chart file of a version this engine does not read */
+  RMC_E_NOWINDOW = -12,   /* the call needs a host window and has none */
+  RMC_E_CLIPBOARD = -13,  /* the clipboard could not take the picture */
+  RMC_E_ENCODE = -14      /* the picture could not be encoded */
+};
+
+/* A region laid out by position and size (RMC_ADDREGIONI). 220 bytes. */
+typedef struct RMC_RegionRecord {
+  int32_t left;
+  int32_t top;
+  int32_t width;  /* negative: measured from the chart's right edge */
+  int32_t height; /* negative: measured from the chart's bottom edge */
+  char text[201]; /* the region's footer */
+  uint8_t flag;   /* 1 draws a border around the region */
+  uint8_t fill[2];
+} RMC_RegionRecord;
+
+/* A caption strip across the top of a region (RMC_ADDCAPTIONI). 220 bytes. */
+typedef struct RMC_CaptionRecord {
+  uint32_t bgColor;
+  uint32_t textColor;
+  int32_t fontSize;
+  int32_t bold;
+  char text[201];
+  uint8_t fill[3];
+} RMC_CaptionRecord;
+
+#ifdef __cplusplus
+static_assert(sizeof(RMC_RegionRecord) == 220, "RegionRecord is 220 bytes");
+static_assert(offsetof(RMC_RegionRecord, left) == 0, "left at 0");
+static_assert(offsetof(RMC_RegionRecord, top) == 4, "top at 4");
+static_assert(offsetof(RMC_RegionRecord, width) == 8, "width at 8");
+static_assert(offsetof(RMC_RegionRecord, height) == 12, "height at 12");
+static_assert(offsetof(RMC_RegionRecord, text) == 16, "text at 16");
+static_assert(offsetof(RMC_RegionRecord, flag) == 217, "flag at 217");
+static_assert(offsetof(RMC_RegionRecord, fill) == 218, "fill at 218");
+static_assert(sizeof(RMC_CaptionRecord) == 220, "CaptionRecord is 220 bytes");
+static_assert(offsetof(RMC_CaptionRecord, bgColor) == 0, "bgColor at 0");
+static_assert(offsetof(RMC_CaptionRecord, textColor) == 4, "textColor at 4");
+static_assert(offsetof(RMC_CaptionRecord, fontSize) == 8, "fontSize at 8");
+static_assert(offsetof(RMC_CaptionRecord, bold) == 12, "bold at 12");
+static_assert(offsetof(RMC_CaptionRecord, text) == 16, "text at 16");
+static_assert(offsetof(RMC_CaptionRecord, fill) == 217, "fill at 217");
+#endif
+
+/* Charts */
+RMC_API int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
+                                int32_t width, int32_t height, uint32_t bgColor,
+                                int32_t ctrlStyle, int32_t exportOnly, const char* bgImage,
+                                const char* fontName, int32_t tooltipWidth,
+                                uint32_t bitmapBgColor);
+RMC_API int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
+                                        int32_t exportOnly, const char* fileName);
+RMC_API int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t reserved,
+                                int32_t relayout);
+RMC_API int32_t RMC_SETCTRLSTYLE(int32_t chartId, int32_t ctrlStyle);
+RMC_API int32_t RMC_DRAW(int32_t chartId);
+RMC_API int32_t RMC_DRAW2CLIPBOARD(int32_t chartId, int32_t format);
+RMC_API int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width,
+                              int32_t height, int32_t quality);
+RMC_API int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName);
+
+/* Regions and captions */
+RMC_API int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region);
+RMC_API int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width,
+                              int32_t height, const char* footer, int32_t border);
+RMC_API int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord* caption);
+RMC_API int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text);
+
+/* Gridless (pie and doughnut) series */
+RMC_API int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* values,
+                                      int32_t valueCount, const int32_t* colors,
+                                      int32_t colorCount, int32_t style, int32_t alignment,
+                                      int32_t explodeMode, int32_t lucent, int32_t valueLabels,
+                                      int32_t hatchMode, int32_t startAngle);
+RMC_API int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series,
+                                  const double* values, int32_t count, int32_t firstIndex);
+RMC_API int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const int32_t* colors,
+                                       int32_t count);
+RMC_API int32_t RMC_SETSERIESDATARANGE(int32_t chartId, int32_t region, int32_t series,
+                                       int32_t first, int32_t last);
+RMC_API int32_t RMC_SETSERIESSTYLE(int32_t chartId, int32_t region, int32_t series, int32_t style);
+RMC_API int32_t RMC_SETSERIESLUCENT(int32_t chartId, int32_t region, int32_t series,
+                                    int32_t lucent);
+RMC_API int32_t RMC_SETSERIESEXPLODEMODE(int32_t chartId, int32_t region, int32_t series,
+                                         int32_t explodeMode);
+
+/* Legends */
+RMC_API int32_t RMC_ADDLEGEND(int32_t chartId, int32_t region, const char* text,
+                              int32_t alignment, uint32_t bgColor, int32_t style,
+                              uint32_t textColor, int32_t fontSize, int32_t bold);
+RMC_API int32_t RMC_SETLEGENDTEXT(int32_t chartId, int32_t region, const char* text);
+RMC_API int32_t RMC_SETLEGENDALIGNMENT(int32_t chartId, int32_t region, int32_t alignment);
+RMC_API int32_t RMC_SETLEGENDSTYLE(int32_t chartId, int32_t region, int32_t style);
+
+/* Chance: a uniform whole number from lo to hi inclusive (the bounds may come
+ * in either order). RMCHART_SEED in the environment fixes the sequence. */
+RMC_API int32_t RMC_RND(int32_t lo, int32_t hi);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* RMCHART_H */

@@ -1,0 +1,30 @@
+#pragma once
+// The engine's C++ companion to rmchart.h: what tests, tools and benchmarks
+// need beyond the RMC_* calls.
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rmchart.h"
+
+namespace rmc {
+
+// Collects trace lines in memory (as RMCHART_TRACE writes them to a file).
+RMC_API void StartTraceCapture();
+// Returns the lines collected so far and empties the collection.
+RMC_API std::vector<std::string> TakeTraceLines();
+RMC_API void StopTraceCapture();
+
+// The picture that the last RMC_DRAW of this chart produced; null if none.
+RMC_API QImage LastImage(int32_t chartId);
+
+// Draws a chart at a size without changing it; null image for an unknown id.
+RMC_API QImage RenderToImage(int32_t chartId, int32_t width, int32_t height);
+
+// Removes every chart and restarts region numbering at 1, as in a fresh
+// process. For test fixtures.
+RMC_API void ResetEngine();
+
+}  // namespace rmc
