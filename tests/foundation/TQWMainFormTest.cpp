@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -387,6 +388,48 @@ TEST_F(MainForm, TabWalksTheSequenceOnlyAfterNavigationIsEnabled) {
     QTest::keyClick(QApplication::focusWidget(), s.key, s.modifiers);
     EXPECT_EQ(QApplication::focusWidget(), s.focus);
   }
+}
+
+TEST_F(MainForm, ClientSizeSwitchMakesWidthAndHeightTheClientSize) {
+  TQWMainForm* main = MakeForm(300, 200, 2);
+  forms.push_back(std::make_unique<TQWMainForm>());
+  TQWMainForm* f = forms.back().get();
+  f->Width = 250;
+  f->Height = 150;
+  f->ClientSizeSwitch = true;
+  f->Init();
+  Show(main);
+  Show(f);
+  EXPECT_EQ(f->Control()->size(), QSize(250, 150));
+  EXPECT_EQ(main->Control()->frameGeometry().size(), QSize(300, 200));
+}
+
+TEST_F(MainForm, PositionKeyRestoresWhereTheWindowWasClosed) {
+  MakeForm(300, 200, 2);
+  const std::string key = "foundation-test-" + std::to_string(QCoreApplication::applicationPid());
+  auto make = [&] {
+    forms.push_back(std::make_unique<TQWMainForm>());
+    TQWMainForm* f = forms.back().get();
+    f->Width = 200;
+    f->Height = 100;
+    f->BorderStyle = 3;
+    f->PositionKey = key;
+    f->Init();
+    return f;
+  };
+  TQWMainForm* first = make();
+  Show(first);
+  first->Control()->move(37, 41);
+  QApplication::processEvents();
+  first->Control()->close();
+  TQWMainForm* second = make();
+  EXPECT_EQ(second->Left, 37);
+  EXPECT_EQ(second->Top, 41);
+  EXPECT_EQ(second->Width, 200);
+  // Without a key the window is centred as usual.
+  TQWMainForm* plain = MakeForm(200, 100, 3);
+  EXPECT_EQ(plain->Left, (ScreenSize().width() - 200) / 2);
+  QSettings(QStringLiteral("Qwelt"), QStringLiteral("positions")).remove(QString::fromStdString(key));
 }
 
 TEST_F(MainForm, RunMessageLoopEndsWhenTheMainWindowClosesAndDestroysTheWindows) {
