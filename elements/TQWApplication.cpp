@@ -71,7 +71,9 @@ void TQWApplication::RemoveForm(TQWMainForm* form) {
 
 void TQWApplication::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (qApp) QGuiApplication::setApplicationDisplayName(FromCp1251(caption));
+  // The application name, not its display name: Qt appends a display name to
+  // every window title on X11, and each window's caption must stand alone.
+  if (qApp) QCoreApplication::setApplicationName(FromCp1251(caption));
 }
 
 void TQWApplication::SetIcon(const QIcon& icon) {

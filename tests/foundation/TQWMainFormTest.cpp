@@ -147,7 +147,8 @@ TEST_F(MainForm, IconAndTaskBarEntryFromTheMainWindow) {
   for (QSize s : {QSize(16, 16), QSize(32, 32), QSize(48, 48)}) EXPECT_TRUE(sizes.contains(s)) << s.width();
   EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(24, 24).alpha(), 255) << "the pie fills the middle";
   EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(0, 0).alpha(), 0) << "corners are transparent";
-  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString("form 1"));
+  EXPECT_EQ(QCoreApplication::applicationName(), QString("form 1"));
+  EXPECT_EQ(main->Control()->windowTitle(), QString("form 1"));
   EXPECT_FALSE(QApplication::windowIcon().isNull());
 }
 
