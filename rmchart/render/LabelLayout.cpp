@@ -159,6 +159,7 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
       const double edge = pie.rx + reach + 12;
       const double room = o->right ? area.right() - (pie.center.x() + edge)
                                    : (pie.center.x() - edge) - area.left();
+      g.fullWidth = std::ceil(fm.horizontalAdvance(q.text)) + 2;
       g.text = fm.elidedText(q.text, Qt::ElideRight, std::max(room, 12.0));
       const double w = std::min(std::ceil(fm.horizontalAdvance(g.text)) + 2, std::max(room, 12.0));
       const double x = o->right ? pie.center.x() + edge : pie.center.x() - edge - w;

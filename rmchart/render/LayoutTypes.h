@@ -31,6 +31,7 @@ struct LabelGeom {
   bool outside = false;
   QPointF rimPoint;      // leader line: from the rim ...
   QPointF elbow;         // ... out to here, then across to the box
+  double fullWidth = 0;  // of the text before it was shortened to fit
 };
 
 struct PieGeom {

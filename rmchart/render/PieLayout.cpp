@@ -54,70 +54,41 @@ double NormDeg(double a) {
 
 }  // namespace
 
-PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
+
+namespace {
+
+// What every attempt at placing one pie shares.
+struct Plan {
+  const PieRequest* q;
+  const SeriesModel* s;
+  PieStyle style;
+  LabelStyle ls;
+  QRectF area;
+  FontSpec labelFont;
+  std::size_t first, last, largest;
+  double sum;
+  bool anyExploded;
+  Shape shape;
+  bool labelled;
+};
+
+bool Exploded(const Plan& p, std::size_t i) {
+  const int32_t mode = p.s->explodeMode;
+  if (mode == -1) return true;
+  if (mode == -2) return i == p.largest;
+  return mode >= 1 && i == std::size_t(mode) - 1;
+}
+
+// Places the pie leaving `reserveW` on each side and `reserveH` above and
+// below for outside labels.
+PieGeom Place(const Plan& p, double reserveW, double reserveH) {
   PieGeom g;
-  const SeriesModel& s = *q.series;
-  g.style = DecodePieStyle(s.style);
-  g.holeRatio = g.style.donut ? kHoleRatio : 0.0;
-  LabelStyle ls = DecodeLabelStyle(s.valueLabels);
-  if (q.labelsFromLegend) ls.label = true;
-  const QRectF area = areaIn.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  g.labelFont = FontSpec{q.family, area.height() < 120 ? 7.0 : 8.0, false};
+  g.style = p.style;
+  g.holeRatio = p.style.donut ? kHoleRatio : 0.0;
+  g.labelFont = p.labelFont;
   g.outlineColor = QColor(120, 120, 120);
-
-  // Which slices take part, and their sum.
-  const std::size_t n = s.values.size();
-  const std::size_t first = std::size_t(std::max<int64_t>(1, s.rangeFirst)) - 1;
-  const std::size_t last = s.rangeLast <= 0 ? n : std::min<std::size_t>(n, std::size_t(s.rangeLast));
-  double sum = 0;
-  std::size_t largest = n;
-  for (std::size_t i = first; i < last; ++i) {
-    const double v = s.values[i];
-    if (!(v > 0) || !std::isfinite(v)) continue;
-    sum += v;
-    if (largest == n || v > s.values[largest]) largest = i;
-  }
-  if (!std::isfinite(sum)) sum = 0;
-  auto exploded = [&](std::size_t i) {
-    if (s.explodeMode == -1) return true;
-    if (s.explodeMode == -2) return i == largest;
-    return s.explodeMode >= 1 && i == std::size_t(s.explodeMode) - 1;
-  };
-  bool anyExploded = false;
-  if (sum > 0) {
-    if (s.explodeMode == -1 || s.explodeMode == -2) anyExploded = largest != n;
-    else if (s.explodeMode >= 1) {
-      const std::size_t i = std::size_t(s.explodeMode) - 1;
-      anyExploded = i >= first && i < last && s.values[i] > 0 && std::isfinite(s.values[i]);
-    }
-  }
-  const Shape shape{g.style.threeD ? kTilt3D : 1.0, g.style.threeD ? kDepthRatio : 0.0,
-                    anyExploded ? 1.0 + kExplode : 1.0};
-
-  // Room for outside labels: the widest candidate text on each side, one line
-  // above and below.
-  const QFontMetricsF& fm = FontFor(g.labelFont).metrics;
-  double reserveW = 0, reserveH = 0;
-  const bool labelled = ls.any() && sum > 0;
-  if (labelled) {
-    double widest = 0;
-    std::size_t measured = 0;
-    for (std::size_t i = first; i < last && measured < 400; ++i) {
-      const double v = s.values[i];
-      if (!(v > 0) || !std::isfinite(v) || !WantsLabel(v / sum * 360.0)) continue;
-      const std::string_view name = i < q.labels.size() ? q.labels[i] : std::string_view();
-      widest = std::max(widest, fm.horizontalAdvance(LabelText(ls, v, sum, name)));
-      ++measured;
-    }
-    if (ls.outside) {
-      reserveW = std::min(widest + 16, area.width() * 0.3);
-      reserveH = std::ceil(fm.height()) + 4;
-    } else {
-      // Inside labels that do not fit spill out; keep a little room for them.
-      reserveW = std::min(widest * 0.6 + 10, area.width() * 0.18);
-      reserveH = std::ceil(fm.height());
-    }
-  }
+  const Shape& shape = p.shape;
+  const QRectF& area = p.area;
   QRectF room = area;
   double rx = FitRadius(shape, area.width() - 2 * reserveW, area.height() - 2 * reserveH);
   if (rx < 10 && reserveW > 0) {
@@ -127,6 +98,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
 
   // A corner legend: move out of its way when the pie would lie under it and
   // the rest of the area still holds a decent pie.
+  const PieRequest& q = *p.q;
   if (q.avoid && rx > 0 &&
       Covers(shape, Footprint(shape, area, rx + reserveW / shape.grow), *q.avoid)) {
     const QRectF& b = *q.avoid;
@@ -151,7 +123,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   g.depth = g.ry * shape.depthK;
   g.center = QPointF(fp.center().x(), fp.top() + g.ry * shape.grow);
   if (rx <= 0) return g;
-  if (sum <= 0) {
+  if (p.sum <= 0) {
     g.emptyOutline = true;
     return g;
   }
@@ -159,6 +131,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   // Slices, clockwise from the start angle. Neighbours thinner than half a
   // pixel of rim are folded into one piece so that a huge series costs what
   // the visible picture costs.
+  const SeriesModel& s = *p.s;
   const double minSpan = 0.5 / std::max(rx, 1.0) / kDeg;
   const double alpha = s.lucent != 0 ? kLucentAlpha : 1.0;
   double angle = NormDeg(double(s.startAngle));
@@ -169,11 +142,11 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
     havePending = false;
   };
   std::vector<LabelRequest> requests;
-  for (std::size_t i = first; i < last; ++i) {
+  for (std::size_t i = p.first; i < p.last; ++i) {
     const double v = s.values[i];
     if (!(v > 0) || !std::isfinite(v)) continue;
-    const double span = v / sum * 360.0;
-    const bool out = exploded(i);
+    const double span = v / p.sum * 360.0;
+    const bool out = Exploded(p, i);
     if (span < minSpan && !out) {
       if (!havePending) {
         pending = SliceGeom{i, 0, angle, 0, WithAlphaScaled(SliceColor(s.colors, i), alpha), {}, false};
@@ -190,9 +163,10 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
         sg.offset = QPointF(kExplode * g.rx * std::cos(m), kExplode * g.ry * std::sin(m));
       }
       g.slices.push_back(sg);
-      if (labelled && WantsLabel(span)) {
+      if (p.labelled && WantsLabel(span)) {
         const std::string_view name = i < q.labels.size() ? q.labels[i] : std::string_view();
-        requests.push_back(LabelRequest{g.slices.size() - 1, LabelText(ls, v, sum, name), v, ls.outside});
+        requests.push_back(
+            LabelRequest{g.slices.size() - 1, LabelText(p.ls, v, p.sum, name), v, p.ls.outside});
       }
     }
     angle += span;
@@ -200,6 +174,69 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   flush();
   if (!requests.empty()) PlaceLabels(g, std::move(requests), area, q.under);
   return g;
+}
+
+}  // namespace
+
+PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
+  Plan p{};
+  p.q = &q;
+  p.s = q.series;
+  const SeriesModel& s = *q.series;
+  p.style = DecodePieStyle(s.style);
+  p.ls = DecodeLabelStyle(s.valueLabels);
+  if (q.labelsFromLegend) p.ls.label = true;
+  p.area = areaIn.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+  p.labelFont = FontSpec{q.family, p.area.height() < 120 ? 7.0 : 8.0, false};
+
+  // Which slices take part, and their sum.
+  const std::size_t n = s.values.size();
+  p.first = std::size_t(std::max<int64_t>(1, s.rangeFirst)) - 1;
+  p.last = s.rangeLast <= 0 ? n : std::min<std::size_t>(n, std::size_t(s.rangeLast));
+  p.largest = n;
+  for (std::size_t i = p.first; i < p.last; ++i) {
+    const double v = s.values[i];
+    if (!(v > 0) || !std::isfinite(v)) continue;
+    p.sum += v;
+    if (p.largest == n || v > s.values[p.largest]) p.largest = i;
+  }
+  if (!std::isfinite(p.sum)) p.sum = 0;
+  if (p.sum > 0) {
+    if (s.explodeMode == -1 || s.explodeMode == -2) p.anyExploded = p.largest != n;
+    else if (s.explodeMode >= 1) {
+      const std::size_t i = std::size_t(s.explodeMode) - 1;
+      p.anyExploded = i >= p.first && i < p.last && s.values[i] > 0 && std::isfinite(s.values[i]);
+    }
+  }
+  p.shape = Shape{p.style.threeD ? kTilt3D : 1.0, p.style.threeD ? kDepthRatio : 0.0,
+                  p.anyExploded ? 1.0 + kExplode : 1.0};
+  p.labelled = p.ls.any() && p.sum > 0;
+  if (!p.labelled) return Place(p, 0, 0);
+
+  const QFontMetricsF& fm = FontFor(p.labelFont).metrics;
+  const double lineH = std::ceil(fm.height()) + 4;
+  const double maxReserve = p.area.width() * 0.34;
+  if (p.ls.outside) {
+    // Room for the widest label text on each side, one line above and below.
+    double widest = 0;
+    std::size_t measured = 0;
+    for (std::size_t i = p.first; i < p.last && measured < 400; ++i) {
+      const double v = s.values[i];
+      if (!(v > 0) || !std::isfinite(v) || !WantsLabel(v / p.sum * 360.0)) continue;
+      const std::string_view name = i < q.labels.size() ? q.labels[i] : std::string_view();
+      widest = std::max(widest, fm.horizontalAdvance(LabelText(p.ls, v, p.sum, name)));
+      ++measured;
+    }
+    return Place(p, std::min(std::ceil(widest) + 20, maxReserve), lineH);
+  }
+  // Inside labels: try without room for spilled labels first; only when some
+  // do not fit inside is the pie made smaller to give them room.
+  PieGeom g = Place(p, 0, 0);
+  double spilled = 0;
+  for (const LabelGeom& l : g.labels)
+    if (l.outside) spilled = std::max(spilled, l.fullWidth);
+  if (spilled == 0) return g;
+  return Place(p, std::min(std::ceil(spilled) + 20, maxReserve), lineH);
 }
 
 }  // namespace rmc

@@ -24,8 +24,8 @@ struct PieRequest {
 PieGeom LayoutPie(const PieRequest& request, const QRectF& area);
 
 // Shape constants shared by layout and paint.
-inline constexpr double kTilt3D = 0.55;       // top face height / width
-inline constexpr double kDepthRatio = 0.26;   // wall height / top face vertical radius
+inline constexpr double kTilt3D = 0.56;       // top face height / width
+inline constexpr double kDepthRatio = 0.32;   // wall height / top face vertical radius
 inline constexpr double kExplode = 0.10;      // pull-out distance / radius
 inline constexpr double kHoleRatio = 0.50;    // doughnut hole / radius
 inline constexpr double kLucentAlpha = 0.6;

@@ -1,6 +1,6 @@
 // rmchart-gallery OUT.png: renders every pie style, legend place and frame,
 // control style and value label code onto one sheet, so the look of the
-// engine can be judged at a glance.
+// engine can be judged at a glance; optionally also the start-up chart at 2x.
 
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -114,8 +114,8 @@ void AddControlStyles(gallery::GallerySheet& sheet) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: rmchart-gallery OUT.png\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n");
     return 2;
   }
   gallery::GallerySheet sheet(6);
@@ -132,6 +132,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rmchart-gallery: cannot write %s: %s\n", argv[1],
                  writer.errorString().toLocal8Bit().constData());
     return 1;
+  }
+  if (argc == 3) {
+    // The start-up chart at twice the pixel density, as a high-density screen shows it.
+    const auto chart = gallery::StartupChart(true);
+    const QImage hi = rmc::RenderChart(chart, QImage(), QSize(chart.width, chart.height), 2.0);
+    QImageWriter second(QString::fromLocal8Bit(argv[2]));
+    if (!second.write(hi)) {
+      std::fprintf(stderr, "rmchart-gallery: cannot write %s\n", argv[2]);
+      return 1;
+    }
   }
   return 0;
 }
