@@ -96,7 +96,7 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
 }
 
 void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF& area,
-                 const QColor& under) {
+                 const QColor& under, const QRectF& avoid) {
   const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
   const double h = std::ceil(fm.height());
   std::vector<QRectF> inside;
@@ -130,21 +130,31 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
   }
   if (outside.empty()) return;
 
-  // Each side holds as many labels as its height allows; the largest slices
-  // keep theirs.
-  const auto capacity = std::size_t(std::max(0.0, area.height() / h));
+  // Each side holds as many labels as its height allows (less a corner
+  // legend standing in its column); the largest slices keep theirs.
   std::vector<Outside*> sides[2];
   for (auto& o : outside) sides[o.right ? 1 : 0].push_back(&o);
   double reach = 0;
   for (const auto& s : pie.slices) reach = std::max(reach, std::hypot(s.offset.x(), s.offset.y()));
   for (int side = 0; side < 2; ++side) {
     auto& list = sides[side];
+    double top = area.top(), bottom = area.bottom();
+    const double edge = pie.rx + reach + 12;
+    const QRectF column =
+        (side == 1 ? QRectF(QPointF(pie.center.x() + edge, top), area.bottomRight())
+                   : QRectF(area.topLeft(), QPointF(pie.center.x() - edge, bottom)))
+            .normalized();
+    if (!avoid.isEmpty() && avoid.intersects(column)) {
+      if (avoid.center().y() < area.center().y()) top = std::max(top, avoid.bottom() + 2);
+      else bottom = std::min(bottom, avoid.top() - 2);
+    }
+    const auto capacity = std::size_t(std::max(0.0, (bottom - top) / h));
     if (list.size() > capacity) {
       std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(capacity), list.end(),
                        [](auto* a, auto* b) { return a->value > b->value; });
       list.resize(capacity);
     }
-    Spread(list, area.top(), area.bottom());
+    Spread(list, top, bottom);
     for (Outside* o : list) {
       const LabelRequest& q = requests[o->request];
       const SliceGeom& s = pie.slices[q.sliceIndex];
@@ -156,7 +166,6 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
                                                          (std::sin(m) > 0 ? pie.depth : 0.0));
       g.elbow = c + QPointF((pie.rx + 8) * std::cos(m),
                             (pie.ry + 8) * std::sin(m) + (std::sin(m) > 0 ? pie.depth : 0.0));
-      const double edge = pie.rx + reach + 12;
       const double room = o->right ? area.right() - (pie.center.x() + edge)
                                    : (pie.center.x() - edge) - area.left();
       g.fullWidth = std::ceil(fm.horizontalAdvance(q.text)) + 2;

@@ -172,7 +172,8 @@ PieGeom Place(const Plan& p, double reserveW, double reserveH) {
     angle += span;
   }
   flush();
-  if (!requests.empty()) PlaceLabels(g, std::move(requests), area, q.under);
+  if (!requests.empty())
+    PlaceLabels(g, std::move(requests), area, q.under, q.avoid.value_or(QRectF()));
   return g;
 }
 

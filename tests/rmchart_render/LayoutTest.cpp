@@ -157,6 +157,25 @@ TEST(LegendLayout, CornerLegendMovesThePieAsideWhenThereIsRoom) {
   }
 }
 
+TEST(LegendLayout, OutsideLabelsKeepOffACornerLegend) {
+  for (int32_t align : {5, 6, 7, 8}) {
+    for (int32_t code : {1, 16, 17}) {
+      for (int size : {160, 240, 348}) {
+        auto c = OnePie({37, 18, 52, 29, 3, 2}, {}, 58, size);
+        Series(c).valueLabels = code;
+        Series(c).explodeMode = -2;
+        AddLegend(c, "Label1*Label2*Label3*Label4*Label5*Label6*", align, 1);
+        const auto geom = rmc::LayoutChart(c, QSize(size, size));
+        const auto& region = geom.regions[0];
+        for (const auto& l : region.pies[0].labels) {
+          if (!l.outside) continue;
+          EXPECT_FALSE(l.box.intersects(region.legend.box)) << align << " " << code << " " << size;
+        }
+      }
+    }
+  }
+}
+
 TEST(LegendLayout, EntriesSplitAtStars) {
   using V = std::vector<std::string_view>;
   EXPECT_EQ(rmc::SplitLegendText("A*B*", 100), (V{"A", "B"}));
