@@ -332,3 +332,18 @@ TEST(AbsurdInput, AnyCodeOrNumberLaysOutAndDraws) {
   s.rangeLast = 2;  // empty range
   EXPECT_TRUE(FirstPie(rmc::LayoutChart(c, QSize(100, 100))).emptyOutline);
 }
+
+TEST(LegendLayout, FloatingLegendsLeaveThePieAlone) {
+  auto plain = OnePie({1, 2, 3}, {}, 54);
+  const double rx = FirstPie(rmc::LayoutChart(plain, QSize(300, 300))).rx;
+  for (int32_t align = 9; align <= 21; ++align) {
+    auto c = plain;
+    AddLegend(c, "a*b*c*", align);
+    const auto geom = rmc::LayoutChart(c, QSize(300, 300));
+    EXPECT_EQ(FirstPie(geom).rx, rx) << align;
+    if (align > 9) {
+      EXPECT_TRUE(geom.regions[0].legend.visible) << align;
+      EXPECT_TRUE(geom.regions[0].rect.contains(geom.regions[0].legend.box)) << align;
+    }
+  }
+}
