@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "Colors.h"
 #include "Cp1251.h"
@@ -108,20 +109,29 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
     const double m = (s.start + s.span / 2) * kDeg;
     const double w = std::ceil(fm.horizontalAdvance(q.text)) + 2;
     if (!q.forceOutside) {
-      const QPointF at = pie.center + s.offset +
-                         QPointF(pie.rx * ringMid * std::cos(m), pie.ry * ringMid * std::sin(m));
-      const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-      const bool clear = std::none_of(inside.begin(), inside.end(),
-                                      [&](const QRectF& o) { return o.intersects(box); });
-      if (clear && BoxInsideSlice(pie, s, box)) {
+      // On the bisector, at the usual depth first, then nearer the rim or the
+      // centre where a thin slice has more room.
+      const double pie3[] = {ringMid, 0.74, 0.5};
+      const double ring1[] = {ringMid};
+      const bool ring = pie.holeRatio > 0;
+      bool placed = false;
+      for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
+        const QPointF at =
+            pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
+        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
+        const bool clear = std::none_of(inside.begin(), inside.end(),
+                                        [&](const QRectF& o) { return o.intersects(box); });
+        if (!clear || !BoxInsideSlice(pie, s, box)) continue;
         inside.push_back(box);
         LabelGeom g;
         g.text = q.text;
         g.box = box;
         g.textColor = ContrastText(Over(s.color, under));
         pie.labels.push_back(g);
-        continue;
+        placed = true;
+        break;
       }
+      if (placed) continue;
     }
     const QPointF c = pie.center + s.offset;
     const double wantY = c.y() + (pie.ry + 8) * std::sin(m) +
