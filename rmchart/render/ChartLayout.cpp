@@ -149,7 +149,9 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     const QRectF room(plot.left() + w * double(i), plot.top(), w, plot.height());
     PieRequest q;
     q.series = &rm.series[i];
-    q.labels = SplitLegendText(legendText, rm.series[i].values.size());
+    // Slice names are needed only when a label shows them.
+    if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
+      q.labels = SplitLegendText(legendText, rm.series[i].values.size());
     q.family = family;
     q.labelsFromLegend = place == LegendPlace::OnLabels;
     q.under = under;

@@ -129,7 +129,16 @@ PieGeom Place(const Plan& p, Reserve reserve) {
     }
   }
 
-  const QRectF fp = Footprint(shape, pieRoom(room), rx);
+  QRectF fp = Footprint(shape, pieRoom(room), rx);
+  // The series alignment places the pie in room that is larger than it.
+  const QRectF within = pieRoom(room);
+  switch (p.s->alignment) {
+    case 2: fp.moveLeft(within.left()); break;
+    case 3: fp.moveRight(within.right()); break;
+    case 4: fp.moveTop(within.top()); break;
+    case 5: fp.moveBottom(within.bottom()); break;
+    default: break;
+  }
   g.footprint = fp;
   g.rx = rx;
   g.ry = rx * shape.tilt;

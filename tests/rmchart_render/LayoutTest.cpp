@@ -347,3 +347,23 @@ TEST(LegendLayout, FloatingLegendsLeaveThePieAlone) {
     }
   }
 }
+
+TEST(PieLayout, AlignmentPlacesThePieInWideRoom) {
+  struct Case {
+    int32_t alignment;
+    int dx, dy;  // sign of the pie centre's offset from the region centre
+  } cases[] = {{1, 0, 0}, {2, -1, 0}, {3, 1, 0}, {4, 0, -1}, {5, 0, 1}, {77, 0, 0}};
+  for (const Case& k : cases) {
+    for (QSize size : {QSize(500, 200), QSize(200, 500)}) {
+      auto c = OnePie({1, 2}, {}, 51);
+      c.regions[0].width = c.regions[0].height = 0;  // the whole chart
+      Series(c).alignment = k.alignment;
+      const auto geom = rmc::LayoutChart(c, size);
+      const QPointF d = FirstPie(geom).center - geom.regions[0].rect.center();
+      auto sign = [](double v) { return v > 1 ? 1 : v < -1 ? -1 : 0; };
+      const bool wide = size.width() > size.height();
+      EXPECT_EQ(sign(d.x()), wide ? k.dx : 0) << k.alignment;
+      EXPECT_EQ(sign(d.y()), wide ? 0 : k.dy) << k.alignment;
+    }
+  }
+}
