@@ -64,7 +64,7 @@ struct Plan {
   PieStyle style;
   LabelStyle ls;
   QRectF area;
-  FontSpec labelFont;
+  FontKey labelFont;
   std::size_t first, last, largest;
   double sum;
   bool anyExploded;
@@ -210,7 +210,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   p.ls = DecodeLabelStyle(s.valueLabels);
   if (q.labelsFromLegend) p.ls.label = true;
   p.area = areaIn.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  p.labelFont = FontSpec{q.family, p.area.height() < 120 ? 7.0 : 8.0, false};
+  p.labelFont = FontKey{q.family, p.area.height() < 120 ? 7.0 : 8.0, false};
 
   // Which slices take part, and their sum.
   const std::size_t n = s.values.size();
