@@ -46,17 +46,17 @@ const CachedFont& FontFor(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
   const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
-  const QString key = key.family + QLatin1Char('|') + QString::number(px) +
-                      (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
+  const QString name = key.family + QLatin1Char('|') + QString::number(px) +
+                       (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
   std::lock_guard<std::mutex> lock(cache.mutex);
-  auto it = cache.fonts.constFind(key);
+  auto it = cache.fonts.constFind(name);
   if (it != cache.fonts.constEnd()) return **it;
   QFont font(key.family);
   font.setPixelSize(px);
   font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   auto entry = std::make_shared<CachedFont>(CachedFont{font, QFontMetricsF(font)});
-  cache.fonts.insert(key, entry);
+  cache.fonts.insert(name, entry);
   return *entry;
 }
 
