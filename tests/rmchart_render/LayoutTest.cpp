@@ -216,7 +216,7 @@ TEST(Labels, OutsideLabelsNeverOverlap) {
     auto c = OnePie(values, {}, code == 16 ? 54 : 51, 348);
     Series(c).valueLabels = code;
     std::string legend;
-    for (std::size_t i = 0; i < values.size(); ++i) legend += "Item " + std::to_string(i) + "*";
+    for (std::size_t i = 0; i < values.size(); ++i) legend.append("Item ").append(std::to_string(i)).append("*");
     AddLegend(c, legend, -1);
     const auto geom = rmc::LayoutChart(c, QSize(348, 348));
     const auto& labels = FirstPie(geom).labels;
@@ -269,7 +269,7 @@ TEST(HugeSeries, MillionSlicesFoldIntoWhatCanBeSeen) {
   Series(c).explodeMode = -2;
   std::string legend;
   legend.reserve(9000000);
-  for (int i = 0; i < 1000000; ++i) legend += "L" + std::to_string(i) + "*";
+  for (int i = 0; i < 1000000; ++i) legend.append("L").append(std::to_string(i)).append("*");
   AddLegend(c, legend, 3);
   const auto geom = rmc::LayoutChart(c, QSize(348, 348));
   const auto& pie = FirstPie(geom);
