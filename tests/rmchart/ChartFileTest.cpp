@@ -111,7 +111,7 @@ TEST_F(ChartFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   const std::vector<BadEdit> edits = {
       {"empty", RMC_E_FORMAT, [](std::string) { return std::string(); }},
       {"header only", RMC_E_FORMAT, [](std::string) { return std::string("RMCHART-FILE 1\n"); }},
-      {"no header", RMC_E_FORMAT, [](std::string t) { return t.substr(t.find('\n') + 1); }},
+      {"no header", RMC_E_FORMAT, [](std::string t) { return Replace(t, "RMCHART-FILE 1\n", ""); }},
       {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 2"); }},
       {"far future version", RMC_E_VERSION,
        [](std::string t) { return Replace(t, "FILE 1", "FILE 99999999999999"); }},
