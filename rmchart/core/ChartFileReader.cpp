@@ -222,7 +222,7 @@ struct Parser {
         !rules::CtrlStyle(c.ctrlStyle)) {
       return false;
     }
-    if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kText) || !line.AtEnd()) {
+    if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kFileName) || !line.AtEnd()) {
       return false;
     }
     if (!Line("font", line) || !line.Text(c.fontName, limits::kText) || !line.AtEnd()) {
