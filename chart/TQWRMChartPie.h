@@ -19,9 +19,8 @@ class TQWRMChartPie : public TElement {
   // Random slices and random colours are made for at most this many slices,
   // however large the count asked for: far more than a pie can show, small
   // enough that a count typed as 2147483647 neither exhausts memory nor
-  // stalls the program, and small enough that the legend text of that many
-  // labels ("Label1*" .. "Label5000*", 48 893 bytes) stays within the 64 KiB
-  // that the engine takes for one text. A negative count makes no slices.
+  // stalls the program (each press of "Random colors" redraws them all).
+  // A negative count makes no slices.
   // Slices read from a data string are bounded only by the text itself.
   static constexpr int32_t kMaxRandomSlices = 5000;
 

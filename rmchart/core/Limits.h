@@ -8,7 +8,8 @@
 
 namespace rmc::limits {
 
-inline constexpr std::size_t kText = 64 * 1024;           // bytes per text
+inline constexpr std::size_t kText = 16 * 1024 * 1024;    // bytes per text (a legend of a million slices fits)
+inline constexpr std::size_t kTraceText = 64 * 1024;      // bytes of a text shown in a trace line
 inline constexpr std::size_t kFileName = 4096;            // bytes per file name
 inline constexpr std::size_t kRecordText = 201;           // the records' text field
 inline constexpr int32_t kValues = 10'000'000;            // values (or colours) per series

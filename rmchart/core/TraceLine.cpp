@@ -79,9 +79,9 @@ TraceLine& TraceLine::Text(const char* text) {
     return *this;
   }
   // An over-long text is shown up to the engine's limit, then "...".
-  const std::size_t length = strnlen(text, limits::kText + 1);
-  AppendQuoted(line_, std::string_view(text, std::min(length, limits::kText)));
-  if (length > limits::kText) line_ += "...";
+  const std::size_t length = strnlen(text, limits::kTraceText + 1);
+  AppendQuoted(line_, std::string_view(text, std::min(length, limits::kTraceText)));
+  if (length > limits::kTraceText) line_ += "...";
   return *this;
 }
 

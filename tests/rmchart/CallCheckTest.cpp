@@ -16,7 +16,7 @@ struct BadCall {
   std::function<int32_t()> call;
 };
 
-const std::string kLongText(64 * 1024 + 1, 'a');
+const std::string kLongText(16 * 1024 * 1024 + 1, 'a');
 const double kValues[] = {1, 2, 3};
 const int32_t kColors[] = {1, 2, 3};
 
