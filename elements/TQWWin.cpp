@@ -98,7 +98,9 @@ void TQWWin::Init() {
     rightMargin_ = parent_->OuterWidth() - Left - Width;
     bottomMargin_ = parent_->OuterHeight() - Top - Height;
     if (TakesFocus()) parent_->InsertIntoTabSequence(this, TabPosition);
-    widget->setVisible(Visible);
+    // A window owned by another (a form) stays hidden until it is shown on
+    // purpose; a control shows inside its still hidden parent.
+    if (!widget->isWindow()) widget->setVisible(Visible);
   }
 }
 

@@ -1,0 +1,48 @@
+#include "ProgramEntry.h"
+
+#include "QtText.h"
+#include "TClassMainForm_3B6FB70.h"
+#include "TQWApplication.h"
+
+namespace {
+TClassMainForm_3B6FB70* g_mainScheme = nullptr;
+}  // namespace
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  return arguments;
+}
+
+bool WantsMadeWithNotice(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && arguments.front() == "/iq";
+}
+
+int ProgramEntry(const std::vector<std::string>& arguments, const ProgramRoads& roads) {
+  if (WantsMadeWithNotice(arguments)) {
+    if (roads.showNotice) roads.showNotice();
+  } else if (roads.runDemonstration) {
+    roads.runDemonstration();
+  }
+  return 0;
+}
+
+std::unique_ptr<QMessageBox> MakeMadeWithNotice() {
+  // The text is held as the program holds every text, in Windows-1251.
+  const std::string text = Cp1251FromUtf8("Сделано в Qwelt.");
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Qwelt Info"),
+                                           FromCp1251(text), QMessageBox::Ok);
+  return box;
+}
+
+void ShowMadeWithNotice() { MakeMadeWithNotice()->exec(); }
+
+void RunDemonstration() {
+  g_mainScheme = new TClassMainForm_3B6FB70();
+  g_mainScheme->MainWindow->StartMainWindow();
+  TQWApplication::RunMessageLoop();
+  delete g_mainScheme;
+  g_mainScheme = nullptr;
+}
+
+TClassMainForm_3B6FB70* MainScheme() { return g_mainScheme; }

@@ -1,0 +1,39 @@
+#pragma once
+// The program body: the made-with notice or the demonstration, decided by
+// the first command-line argument, with start-up and shut-down in order.
+
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TClassMainForm_3B6FB70;
+
+// The two roads the body can take; tests put their own in.
+struct ProgramRoads {
+  std::function<void()> showNotice;
+  std::function<void()> runDemonstration;
+};
+
+// The arguments after the program path, taken before Qt removes its own
+// options from argv.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// True when the first argument is exactly "/iq" (whole, case-sensitive).
+bool WantsMadeWithNotice(const std::vector<std::string>& arguments);
+
+// Takes one of the roads; the exit code is 0 on both.
+int ProgramEntry(const std::vector<std::string>& arguments, const ProgramRoads& roads);
+
+// The made-with notice: a message box with no owner window, caption
+// "Qwelt Info", one OK button.
+std::unique_ptr<QMessageBox> MakeMadeWithNotice();
+void ShowMadeWithNotice();
+
+// Builds the main scheme with event delivery off, starts it, runs the
+// message loop until the main window closes, then frees the scheme.
+void RunDemonstration();
+
+// The running main scheme, or null outside RunDemonstration.
+TClassMainForm_3B6FB70* MainScheme();

@@ -1,0 +1,102 @@
+#include "TQWApplication.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QWidget>
+#include <algorithm>
+
+#include "QtText.h"
+#include "TQWMainForm.h"
+
+namespace {
+TQWApplication* g_application = nullptr;
+}  // namespace
+
+TQWApplication::TQWApplication() {
+  // The loop ends only when the main window closes, not when the last
+  // visible window goes (the data entry window may be hidden last).
+  if (qApp) QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TQWApplication::~TQWApplication() = default;
+
+TQWApplication* TQWApplication::Instance() { return g_application; }
+
+TQWApplication* TQWApplication::Create() {
+  if (!g_application) g_application = new TQWApplication();
+  return g_application;
+}
+
+void TQWApplication::Destroy() {
+  TQWApplication* app = g_application;
+  if (!app) return;
+  g_application = nullptr;
+  app->DestroyWindows();
+  delete app;
+}
+
+void TQWApplication::DestroyWindows() {
+  // Deleting a form's window deletes the windows it owns with it; the
+  // elements see their controls go through their guarded pointers.
+  std::vector<QPointer<QWidget>> windows;
+  for (TQWMainForm* form : forms_) windows.emplace_back(form->Control());
+  for (auto& w : windows) {
+    if (w) delete w.data();
+  }
+}
+
+void TQWApplication::RunMessageLoop() {
+  TQWApplication* app = g_application;
+  if (!app) return;
+  for (TQWMainForm* form : std::vector<TQWMainForm*>(app->forms_)) {
+    if (!form->HasWindow()) form->Init();
+  }
+  if (!app->terminated_ && qApp) {
+    QEventLoop loop;
+    app->loop_ = &loop;
+    loop.exec();
+  }
+  Destroy();
+}
+
+void TQWApplication::AddForm(TQWMainForm* form) {
+  if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
+}
+
+void TQWApplication::RemoveForm(TQWMainForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TQWApplication::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (qApp) QGuiApplication::setApplicationDisplayName(FromCp1251(caption));
+}
+
+void TQWApplication::SetIcon(const QIcon& icon) {
+  if (qApp) QApplication::setWindowIcon(icon);
+}
+
+void TQWApplication::SetVisible(bool visible) {
+  visible_ = visible;
+  if (visible) return;
+  for (TQWMainForm* form : forms_) {
+    if (QWidget* w = form->Control()) w->hide();
+  }
+}
+
+void TQWApplication::Terminate() {
+  terminated_ = true;
+  if (loop_) loop_->quit();
+}
+
+QIcon TQWApplication::LoadIconResource(const std::string& name) {
+  QIcon icon;
+  const QString base = QStringLiteral(":/icons/") + FromCp1251(name) + QStringLiteral("_");
+  for (int size : {16, 32, 48}) {
+    const QString path = base + QString::number(size) + QStringLiteral(".png");
+    if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+  }
+  return icon;
+}

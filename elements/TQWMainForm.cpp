@@ -1,0 +1,342 @@
+#include "TQWMainForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QSettings>
+#include <algorithm>
+
+#include "DeferredInit.h"
+#include "PostCall.h"
+#include "QtText.h"
+#include "Screen.h"
+#include "TQWApplication.h"
+
+// The form's Qt window: hands its close requests, focus walks and frame
+// changes to the element.
+class TQWFormWidget : public QWidget {
+ public:
+  TQWFormWidget(TQWMainForm* element, QWidget* owner, Qt::WindowFlags flags)
+      : QWidget(owner, flags), element_(element) {}
+
+  // The element is gone before the window when the scheme frees it first.
+  void Detach() { element_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (element_) {
+      element_->HandleCloseEvent(event);
+    } else {
+      event->accept();
+    }
+  }
+
+  bool focusNextPrevChild(bool next) override {
+    if (!element_) return QWidget::focusNextPrevChild(next);
+    return element_->MoveFocus(next);
+  }
+
+  bool event(QEvent* event) override {
+    const bool result = QWidget::event(event);
+    if (element_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+      // The window system reports the frame only once the window is shown,
+      // and sometimes a little later; keep the outer size when it comes.
+      element_->CheckFrame();
+    }
+    return result;
+  }
+
+ private:
+  TQWMainForm* element_;
+};
+
+namespace {
+constexpr Qt::WindowFlags kCaption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kSystemMenu = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}  // namespace
+
+TQWMainForm::TQWMainForm() : TQWWin(nullptr) { Register(); }
+
+TQWMainForm::TQWMainForm(TQWWin* owner) : TQWWin(owner) { Register(); }
+
+TQWMainForm::TQWMainForm(QWidget* ownerWidget) : TQWWin(nullptr), ownerWidget_(ownerWidget) {
+  Register();
+}
+
+void TQWMainForm::Register() {
+  Color = clBtnFace;
+  TQWApplication* app = TQWApplication::Instance();
+  if (!app) {
+    app = TQWApplication::Create();
+    app->SetMainForm(this);
+  }
+  app->AddForm(this);
+  AddDeferredInit(&TQWMainForm::DeferredStartUp, this);
+}
+
+TQWMainForm::~TQWMainForm() {
+  if (auto* w = static_cast<TQWFormWidget*>(Control())) w->Detach();
+  if (TQWApplication* app = TQWApplication::Instance()) {
+    const bool wasMain = app->MainForm() == this;
+    app->RemoveForm(this);
+    // Without a message loop having run (a test), the application goes with
+    // its main window, as it would at the loop's end.
+    if (wasMain) TQWApplication::Destroy();
+  }
+}
+
+bool TQWMainForm::IsMainWindow() const {
+  const TQWApplication* app = TQWApplication::Instance();
+  return app && app->MainForm() == this;
+}
+
+Qt::WindowFlags TQWMainForm::BorderStyleFlags(int32_t style) {
+  switch (style) {
+    case 0: return Qt::Window | Qt::FramelessWindowHint;
+    case 1:
+    case 2: return Qt::Window | kCaption | kSystemMenu | Qt::WindowMinMaxButtonsHint;
+    case 3: return Qt::Window | kCaption | kSystemMenu;
+    case 4:
+    case 5: return Qt::Tool | kCaption | Qt::WindowCloseButtonHint;
+    case 6: return Qt::Window | kCaption;
+    case 7:
+    case 9: return Qt::Window | Qt::CustomizeWindowHint;
+    case 8: return Qt::Window | kCaption | kSystemMenu | Qt::WindowMinimizeButtonHint;
+    default: return Qt::Window | kCaption | kSystemMenu | Qt::WindowMinMaxButtonsHint;
+  }
+}
+
+bool TQWMainForm::BorderStyleSizeable(int32_t style) {
+  return style == 2 || style == 5 || style == 7;
+}
+
+int32_t TQWMainForm::CentredOrigin(int32_t screenExtent, int32_t windowExtent) {
+  return (screenExtent - windowExtent) / 2;
+}
+
+QWidget* TQWMainForm::CreateControl(QWidget* parentWidget) {
+  if (BorderStyle >= 0 && BorderStyle <= 9) appliedStyle_ = BorderStyle;
+  QWidget* owner = parentWidget ? parentWidget->window() : nullptr;
+  if (!owner && ownerWidget_) owner = ownerWidget_->window();
+  if (!owner && !IsMainWindow()) {
+    const TQWApplication* app = TQWApplication::Instance();
+    if (app && app->MainForm()) owner = app->MainForm()->Control();
+  }
+  auto* w = new TQWFormWidget(this, owner, BorderStyleFlags(appliedStyle_));
+  w->setAttribute(Qt::WA_QuitOnClose, false);
+  w->setWindowTitle(FromCp1251(Caption));
+  const QIcon icon = TQWApplication::LoadIconResource(Icon);
+  if (!icon.isNull()) w->setWindowIcon(icon);
+  if (Opacity < 255) w->setWindowOpacity(std::clamp(Opacity, 0, 255) / 255.0);
+  return w;
+}
+
+void TQWMainForm::Init() {
+  if (HasWindow()) return;
+  TQWWin::Init();
+  QWidget* w = Control();
+  if (!w) return;
+  if (IsMainWindow()) {
+    TQWApplication* app = TQWApplication::Instance();
+    app->SetCaption(Caption);
+    app->SetIcon(w->windowIcon());
+  }
+  const QSize screen = ScreenSize();
+  Left = CentredOrigin(screen.width(), Width);
+  Top = CentredOrigin(screen.height(), Height);
+  RestorePosition();
+  ApplyGeometry();
+}
+
+int32_t TQWMainForm::OuterWidth() const {
+  const QWidget* w = Control();
+  return w ? w->frameGeometry().width() : 0;
+}
+
+int32_t TQWMainForm::OuterHeight() const {
+  const QWidget* w = Control();
+  return w ? w->frameGeometry().height() : 0;
+}
+
+void TQWMainForm::ApplyGeometry() {
+  QWidget* w = Control();
+  if (!w) return;
+  frameExtra_ = w->frameGeometry().size() - w->size();
+  const QSize extra = ClientSizeSwitch ? QSize(0, 0) : frameExtra_;
+  const QSize client(std::max(0, Width - extra.width()), std::max(0, Height - extra.height()));
+  if (BorderStyleSizeable(appliedStyle_)) {
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w->resize(client);
+  } else {
+    w->setFixedSize(client);
+  }
+  w->move(Left, Top);  // a window's position is that of its frame
+}
+
+void TQWMainForm::CheckFrame() {
+  QWidget* w = Control();
+  if (!w || ClientSizeSwitch) return;
+  const QSize extra = w->frameGeometry().size() - w->size();
+  if (extra == frameExtra_) return;
+  // The frame became known (or changed): the client shrinks so that the
+  // outer size stays what the settings say.
+  const QSize outer = w->frameGeometry().size() - extra + frameExtra_;
+  frameExtra_ = extra;
+  const QSize client(std::max(0, outer.width() - extra.width()),
+                     std::max(0, outer.height() - extra.height()));
+  if (BorderStyleSizeable(appliedStyle_)) {
+    w->resize(client);
+  } else {
+    w->setFixedSize(client);
+  }
+}
+
+void TQWMainForm::DeferredStartUp(void* element) {
+  auto* form = static_cast<TQWMainForm*>(element);
+  FireEvent(form->onCreate, TData::Null());
+  if (form->Visible) {
+    form->ShowWindow();
+  } else {
+    form->HideWindow();
+  }
+}
+
+void TQWMainForm::StartMainWindow() {
+  if (TQWApplication* app = TQWApplication::Instance()) app->SetVisible(Visible);
+  SetEventDelivery(true);
+  RunDeferredInits();
+}
+
+void TQWMainForm::doSetVisible(TData& value, uint16_t) {
+  if (value.Kind() == kInteger && value.integer == 0) {
+    HideWindow();
+  } else {
+    ShowWindow();
+  }
+}
+
+void TQWMainForm::ShowWindow() {
+  QWidget* w = Control();
+  if (!w) return;
+  Visible = true;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != w) remembered_ = active;
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (!w->focusWidget()) w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TQWMainForm::HideWindow() {
+  QWidget* w = Control();
+  Visible = false;
+  if (w) w->hide();
+  GiveActivationBack();
+}
+
+void TQWMainForm::GiveActivationBack() {
+  if (!remembered_) return;
+  QPointer<QWidget> target = remembered_;
+  remembered_ = nullptr;
+  PostCall(target, [target] {
+    if (target && target->isVisible()) target->activateWindow();
+  });
+}
+
+bool TQWMainForm::CloseAllowed() {
+  if (!CanCloseData.IsSet()) return true;
+  TData answer;
+  ReadDataPoint(CanCloseData, answer);
+  return !(answer.Kind() == kInteger && answer.integer == 0);
+}
+
+std::vector<TQWMainForm*> TQWMainForm::ChildForms() const {
+  std::vector<TQWMainForm*> result;
+  const QWidget* own = Control();
+  const TQWApplication* app = TQWApplication::Instance();
+  if (!own || !app) return result;
+  for (TQWMainForm* form : app->Forms()) {
+    const QWidget* w = form->Control();
+    if (form != this && w && w->parentWidget() == own) result.push_back(form);
+  }
+  return result;
+}
+
+bool TQWMainForm::CloseRequest() {
+  if (!CloseAllowed()) return false;
+  for (TQWMainForm* child : ChildForms()) child->CloseRequest();
+  HideWindow();
+  return true;
+}
+
+void TQWMainForm::HandleCloseEvent(QCloseEvent* event) {
+  if (!IsMainWindow()) {
+    event->ignore();  // hidden, not destroyed
+    CloseRequest();
+    return;
+  }
+  if (closing_) {
+    event->accept();
+    return;
+  }
+  if (!CloseAllowed()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  for (TQWMainForm* child : ChildForms()) child->CloseRequest();
+  FireEvent(onClose, TData::Null());
+  SetEventDelivery(false);
+  SavePosition();
+  event->accept();
+  if (TQWApplication* app = TQWApplication::Instance()) app->Terminate();
+}
+
+void TQWMainForm::EnableTabNavigation() { tabNavigation_ = true; }
+
+bool TQWMainForm::MoveFocus(bool forward) {
+  if (!tabNavigation_) return true;  // the key is taken, the focus stays
+  std::vector<QWidget*> stops;
+  for (TQWWin* element : TabSequence()) {
+    QWidget* c = element->Control();
+    if (c && c->isVisibleTo(Control()) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+      stops.push_back(c);
+    }
+  }
+  if (stops.empty()) return true;
+  const QWidget* focus = Control()->focusWidget();
+  int current = -1;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    if (focus && (focus == stops[i] || stops[i]->isAncestorOf(focus))) current = static_cast<int>(i);
+  }
+  const int n = static_cast<int>(stops.size());
+  int next;
+  if (current < 0) {
+    next = forward ? 0 : n - 1;
+  } else {
+    next = (current + (forward ? 1 : n - 1)) % n;
+  }
+  stops[static_cast<size_t>(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void TQWMainForm::RestorePosition() {
+  if (PositionKey.empty()) return;
+  QSettings store(QStringLiteral("Qwelt"), QStringLiteral("positions"));
+  const QRect r = store.value(FromCp1251(PositionKey)).toRect();
+  if (r.isValid()) {
+    Left = r.left();
+    Top = r.top();
+    Width = r.width();
+    Height = r.height();
+  }
+}
+
+void TQWMainForm::SavePosition() const {
+  const QWidget* w = Control();
+  if (PositionKey.empty() || !w) return;
+  QSettings store(QStringLiteral("Qwelt"), QStringLiteral("positions"));
+  store.setValue(FromCp1251(PositionKey), w->frameGeometry());
+}
