@@ -138,10 +138,10 @@ TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWMultiElement* container,
   Link<&TQWStrList::doAddLine>(CollectEnum->onEachItem, OutLines);           // 4
   Link<&TQWStringTable::Rows>(CollectEnum->Source, SliceTable);              // 5
   Link<&TQWHub::doSplit>(SetDataButton->onClick, SetDataHub);                // 6
-  Link<&TQWStrList::doClearLines>(SetDataHub->onOut0, OutLines);             // 7
-  Link<&TQWArrayEnum::doEnumerate>(SetDataHub->onOut1, CollectEnum);         // 8
-  Link<&TQWDoData::doSend>(SetDataHub->onOut2, SendText);                    // 9
-  Link<&TQWDoData::doSend>(SetDataHub->onOut3, HideForm);                    // 10
+  Link<&TQWStrList::doClearLines>(SetDataHub->onOut(0), OutLines);             // 7
+  Link<&TQWArrayEnum::doEnumerate>(SetDataHub->onOut(1), CollectEnum);         // 8
+  Link<&TQWDoData::doSend>(SetDataHub->onOut(2), SendText);                    // 9
+  Link<&TQWDoData::doSend>(SetDataHub->onOut(3), HideForm);                    // 10
   Link<&TQWArrayEnum::doEnumerate>(FillTimer->onTick, FillEnum);             // 11
   Link<&TQWEditMulti::doHostOutput>(SendText->onSent, HostPort);             // 12
   Link<&TQWStrList::JoinedText>(SendText->Value, OutLines);                  // 13
