@@ -161,6 +161,7 @@ bool StringTableEditor::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == tree_->viewport()) {
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
       Close(true);
