@@ -148,6 +148,16 @@ bool StringTableEditor::BoxKey(int key) {
     case Qt::Key_Escape:
       Close(false);
       return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // Tab walks the row's boxes, round and round.
+      const int n = static_cast<int>(boxes_.size());
+      const int from = std::max(0, FocusedBox());
+      const int to = (from + (key == Qt::Key_Tab ? 1 : n - 1)) % n;
+      boxes_[static_cast<size_t>(to)]->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason
+                                                                   : Qt::BacktabFocusReason);
+      return true;
+    }
     default:
       return false;  // edits the box's text
   }
@@ -157,8 +167,12 @@ bool StringTableEditor::eventFilter(QObject* watched, QEvent* event) {
   if (!table_) return false;
   const QEvent::Type type = event->type();
   if (watched == tree_) {
-    if (type == QEvent::KeyPress) return TableKey(static_cast<QKeyEvent*>(event)->key());
-    return false;
+    if (type != QEvent::KeyPress) return false;
+    // A key a box left unhandled comes up here; it is the box's, not the
+    // table's, so the table does not act on it.
+    if (FocusedBox() >= 0) return true;
+    if (tree_->window()->focusWidget() != tree_) return false;
+    return TableKey(static_cast<QKeyEvent*>(event)->key());
   }
   if (watched == tree_->viewport()) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;

@@ -5,7 +5,8 @@
 // reopen (on the same, the previous or the next row, the same column
 // focused); Esc discards; a left press in the table saves and forgets the
 // remembered column; any other key in the table saves and, once the table
-// has handled it, reopens on the row then selected. Nothing else closes it.
+// has handled it, reopens on the row then selected. Tab and Shift+Tab walk
+// the row's boxes. Nothing else closes it.
 
 #include <QObject>
 #include <QPoint>

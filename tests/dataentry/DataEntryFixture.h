@@ -119,7 +119,13 @@ class DataEntryTest : public ::testing::Test {
   void TypeIntoFocusedBox(const QString& text) {
     QLineEdit* box = Box(FocusedBox());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
+    for (const QChar ch : text) {
+      if (ch.unicode() < 0x80) {
+        QTest::keyClick(box, ch.toLatin1());
+      } else {  // a letter no key code of the test keyboard names
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+      }
+    }
   }
 
   void KeyInFocusedBox(Qt::Key key) { QTest::keyClick(Box(FocusedBox()), key); }
