@@ -85,7 +85,7 @@ TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWMultiElement* container,
   SliceTable->Color = clWindow;
   SliceTable->Border = 0;
   SliceTable->Columns = "Name=150\r\nValue(%)=80\r\nColor=80";
-  SliceTable->Separator = ";";
+  SliceTable->Separator = std::string(";");
   SliceTable->Editing = true;
   SliceTable->RowSelect = true;
   SliceTable->AlwaysShowSelection = true;
