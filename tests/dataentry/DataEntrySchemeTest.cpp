@@ -85,13 +85,22 @@ TEST_F(DataEntryTest, SetDataTwiceSendsTheRowsOnceEachTime) {
 }
 
 TEST_F(DataEntryTest, SetDataBeforeTheFillSendsTheEmptyString) {
-  Input(TData::Integer(1));
+  // Held back, so that a slow start cannot let the fill in first.
+  scheme->FillTimer->SetEnabled(false);
   ASSERT_EQ(table()->RowCount(), 0);
+  Show();
   PressSetData();
-  ASSERT_EQ(table()->RowCount(), 0);  // the fill had not come yet
   ASSERT_EQ(sink.seen.size(), 1u);
   EXPECT_EQ(sink.seen[0].kind, kString);
   EXPECT_EQ(sink.seen[0].text, "");
+  EXPECT_FALSE(form()->isVisible());
+
+  // The fill still comes, once, and the next press sends its rows.
+  scheme->FillTimer->SetEnabled(true);
+  WaitForFill();
+  Show();
+  PressSetData();
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"", FilledString()}));
 }
 
 TEST_F(DataEntryTest, CloseBoxHidesAndSendsNothing) {
