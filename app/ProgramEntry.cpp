@@ -1,5 +1,7 @@
 #include "ProgramEntry.h"
 
+#include <QAbstractButton>
+
 #include "QtText.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
@@ -32,6 +34,8 @@ std::unique_ptr<QMessageBox> MakeMadeWithNotice() {
   const std::string text = Cp1251FromUtf8("Сделано в Qwelt.");
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Qwelt Info"),
                                            FromCp1251(text), QMessageBox::Ok);
+  // A plain OK button, as the system's own message box has.
+  if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->setIcon(QIcon());
   return box;
 }
 

@@ -267,6 +267,7 @@ std::vector<TQWMainForm*> TQWMainForm::ChildForms() const {
 bool TQWMainForm::CloseRequest() {
   if (!CloseAllowed()) return false;
   for (TQWMainForm* child : ChildForms()) child->CloseRequest();
+  SavePosition();
   HideWindow();
   return true;
 }
