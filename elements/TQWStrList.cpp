@@ -1,13 +1,13 @@
 #include "TQWStrList.h"
 
 #include "StrListLines.h"
-#include "TextLines.h"
+#include "LineCutting.h"
 
 TQWStrList::TQWStrList() : view_(std::make_shared<StrListLines>(this)) {}
 
 TQWStrList::~TQWStrList() { view_->Detach(); }
 
-void TQWStrList::LoadText(const std::string& text) { lines_ = SplitLines(text); }
+void TQWStrList::LoadText(const std::string& text) { lines_ = CutIntoLines(text); }
 
 void TQWStrList::doAddLine(TData& value, uint16_t) {
   lines_.push_back(PullString(value, StringData, ""));

@@ -8,7 +8,7 @@
 #include "StringTableDelegate.h"
 #include "StringTableEditor.h"
 #include "StringTableRows.h"
-#include "TextLines.h"
+#include "LineCutting.h"
 
 namespace {
 constexpr int32_t kDefaultColumnWidth = 80;
@@ -31,7 +31,7 @@ void TQWStringTable::ParseColumns(const std::string& spec, std::vector<std::stri
                                   std::vector<int32_t>& widths) {
   titles.clear();
   widths.clear();
-  for (const std::string& line : SplitLines(spec)) {
+  for (const std::string& line : CutIntoLines(spec)) {
     const std::size_t eq = line.find('=');
     titles.push_back(line.substr(0, eq));
     int32_t width = kDefaultColumnWidth;
@@ -133,13 +133,13 @@ std::vector<std::string> TQWStringTable::RowCells(int32_t row) const {
 
 bool TQWStringTable::RowText(int32_t row, std::string& out) const {
   if (row < 0 || row >= RowCount()) return false;
-  out = JoinCells(rows_[static_cast<size_t>(row)], Separator);
+  out = JoinRowCells(rows_[static_cast<size_t>(row)], Separator);
   return true;
 }
 
 void TQWStringTable::AddRow(const std::string& text) {
   if (titles_.empty() && widths_.empty() && !Control()) ParseColumns(Columns, titles_, widths_);
-  rows_.push_back(SplitCells(text, Separator, titles_.size()));
+  rows_.push_back(CutIntoCells(text, Separator, titles_.size()));
   if (QTreeWidget* tree = Table()) {
     new QTreeWidgetItem(tree);
     ShowCells(RowCount() - 1);
@@ -148,7 +148,7 @@ void TQWStringTable::AddRow(const std::string& text) {
 
 bool TQWStringTable::SetRow(int32_t row, const std::string& text) {
   if (row < 0 || row >= RowCount()) return false;
-  rows_[static_cast<size_t>(row)] = SplitCells(text, Separator, titles_.size());
+  rows_[static_cast<size_t>(row)] = CutIntoCells(text, Separator, titles_.size());
   ShowCells(row);
   return true;
 }

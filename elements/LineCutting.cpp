@@ -1,6 +1,6 @@
-#include "TextLines.h"
+#include "LineCutting.h"
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> CutIntoLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string current;
   bool pending = false;  // a line has begun since the last break
@@ -20,7 +20,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return lines;
 }
 
-std::vector<std::string> SplitCells(const std::string& text, const std::string& separator,
+std::vector<std::string> CutIntoCells(const std::string& text, const std::string& separator,
                                     std::size_t cellCount) {
   const std::string sep = separator.empty() ? std::string(" ") : separator;
   const char cut = sep.front();
@@ -38,7 +38,7 @@ std::vector<std::string> SplitCells(const std::string& text, const std::string& 
   return cells;
 }
 
-std::string JoinCells(const std::vector<std::string>& cells, const std::string& separator) {
+std::string JoinRowCells(const std::vector<std::string>& cells, const std::string& separator) {
   std::string joined;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) joined += separator;

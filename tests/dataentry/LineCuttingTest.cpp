@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TQWStringTable.h"
-#include "TextLines.h"
+#include "LineCutting.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -11,7 +11,7 @@ struct LineCase {
   Lines lines;
 };
 
-TEST(SplitLines, CutsAtCarriageReturnsWithTheirLineFeeds) {
+TEST(CutIntoLines, CutsAtCarriageReturnsWithTheirLineFeeds) {
   const std::vector<LineCase> cases = {
       {"", {}},
       {"a", {"a"}},
@@ -24,7 +24,7 @@ TEST(SplitLines, CutsAtCarriageReturnsWithTheirLineFeeds) {
       {"a \r\nb ", {"a ", "b "}},        // nothing is trimmed
       {"a\r\r\nb", {"a", "", "b"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(CutIntoLines(c.text), c.lines) << c.text;
 }
 
 struct CellCase {
@@ -34,7 +34,7 @@ struct CellCase {
   Lines cells;
 };
 
-TEST(SplitCells, FillsColumnsInOrderDroppingExtrasAndLeavingMissingEmpty) {
+TEST(CutIntoCells, FillsColumnsInOrderDroppingExtrasAndLeavingMissingEmpty) {
   const std::vector<CellCase> cases = {
       {"a;b;c", ";", 3, {"a", "b", "c"}},
       {"a;b", ";", 3, {"a", "b", ""}},
@@ -47,14 +47,14 @@ TEST(SplitCells, FillsColumnsInOrderDroppingExtrasAndLeavingMissingEmpty) {
       {"a;b", ";", 0, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SplitCells(c.text, c.separator, c.columns), c.cells) << c.text << " / " << c.separator;
+    EXPECT_EQ(CutIntoCells(c.text, c.separator, c.columns), c.cells) << c.text << " / " << c.separator;
   }
 }
 
-TEST(JoinCells, UsesTheWholeSeparatorBetweenCellsOnly) {
-  EXPECT_EQ(JoinCells({"a", "b", ""}, ";"), "a;b;");
-  EXPECT_EQ(JoinCells({"a", "b"}, "<>"), "a<>b");
-  EXPECT_EQ(JoinCells({}, ";"), "");
+TEST(JoinRowCells, UsesTheWholeSeparatorBetweenCellsOnly) {
+  EXPECT_EQ(JoinRowCells({"a", "b", ""}, ";"), "a;b;");
+  EXPECT_EQ(JoinRowCells({"a", "b"}, "<>"), "a<>b");
+  EXPECT_EQ(JoinRowCells({}, ";"), "");
 }
 
 struct ColumnCase {
