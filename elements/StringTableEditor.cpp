@@ -14,9 +14,9 @@
 #include "TQWStringTable.h"
 
 StringTableEditor::StringTableEditor(TQWStringTable* table, QTreeWidget* tree)
-    : QObject(tree), table_(table), tree_(tree) {
+    : QObject(tree), table_(table), tree_(tree), viewport_(tree->viewport()) {
   tree_->installEventFilter(this);
-  tree_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 void StringTableEditor::Detach() { table_ = nullptr; }
@@ -174,7 +174,9 @@ bool StringTableEditor::eventFilter(QObject* watched, QEvent* event) {
     if (tree_->window()->focusWidget() != tree_) return false;
     return TableKey(static_cast<QKeyEvent*>(event)->key());
   }
-  if (watched == tree_->viewport()) {
+  // Compared, not asked: while the table is being destroyed it is no
+  // longer a table when its children's last events arrive.
+  if (watched == viewport_) {
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {

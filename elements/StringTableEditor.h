@@ -53,6 +53,7 @@ class StringTableEditor : public QObject {
 
   TQWStringTable* table_;
   QTreeWidget* tree_;
+  QWidget* viewport_;
   std::vector<QLineEdit*> boxes_;
   int row_ = -1;
   int remembered_ = -1;

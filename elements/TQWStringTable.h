@@ -4,15 +4,16 @@
 // edited in place by a row of edit boxes laid over the selected row.
 
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "StringTableEditor.h"
 #include "TQWWin.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
-class StringTableEditor;
 class StringTableRows;
 
 class TQWStringTable : public TQWWin {
@@ -87,7 +88,7 @@ class TQWStringTable : public TQWWin {
   std::vector<int32_t> widths_;
   std::vector<std::vector<std::string>> rows_;
   std::shared_ptr<StringTableRows> view_;
-  StringTableEditor* editor_ = nullptr;  // lives with the table widget
+  QPointer<StringTableEditor> editor_;  // lives with the table widget
 };
 
 QW_METHOD_INDEX(&TQWStringTable::doAddRow, 0);

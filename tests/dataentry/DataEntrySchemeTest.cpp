@@ -160,4 +160,18 @@ TEST_F(DataEntryTest, SchemeBuiltAfterTheStartFinishesItsSetUpAtOnce) {
   EXPECT_FALSE(lateScheme->DataForm->Control()->isVisible());
   EXPECT_TRUE(QTest::qWaitFor([&] { return lateScheme->SliceTable->RowCount() == 4; }, 5000));
 }
+TEST_F(DataEntryTest, WindowsDestroyedBeforeTheSchemeIsFreedAreNotTouchedAgain) {
+  // At the end of the program the message loop destroys every window first;
+  // the schemes are freed afterwards, with boxes open and steps posted.
+  WaitForFill();
+  Show();
+  table()->SelectRow(1);
+  editor()->Open();
+  QTest::keyClick(editor()->Boxes().at(0), Qt::Key_Down);
+  delete mainForm->Control();  // its owned window, the data entry one, goes too
+  TurnEventLoop();
+  delete container;
+  container = nullptr;
+  EXPECT_TRUE(sink.seen.empty());
+}
 }  // namespace
