@@ -1,0 +1,198 @@
+#include "StringTableEditor.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "PostCall.h"
+#include "QtText.h"
+#include "TQWStringTable.h"
+
+StringTableEditor::StringTableEditor(TQWStringTable* table, QTreeWidget* tree)
+    : QObject(tree), table_(table), tree_(tree), viewport_(tree->viewport()) {
+  tree_->installEventFilter(this);
+  viewport_->installEventFilter(this);
+}
+
+void StringTableEditor::Detach() { table_ = nullptr; }
+
+int StringTableEditor::FocusedBox() const {
+  const QWidget* focus = tree_->window()->focusWidget();
+  for (size_t c = 0; c < boxes_.size(); ++c) {
+    if (boxes_[c] == focus) return static_cast<int>(c);
+  }
+  return -1;
+}
+
+void StringTableEditor::Open(std::optional<QPoint> pointer) {
+  if (!table_) return;
+  if (IsOpen()) Close(true);
+  const int row = table_->SelectedRow();
+  QTreeWidgetItem* item = tree_->topLevelItem(row);
+  if (row < 0 || !item || table_->ColumnCount() == 0) return;
+  tree_->scrollToItem(item);
+  const QRect cell = tree_->visualItemRect(item);
+  const QHeaderView* header = tree_->header();
+  const std::vector<std::string> cells = table_->RowCells(row);
+  row_ = row;
+  for (int c = 0; c < table_->ColumnCount(); ++c) {
+    auto* box = new QLineEdit(tree_->viewport());
+    box->setFont(tree_->font());
+    box->setText(FromCp1251(cells[static_cast<size_t>(c)]));
+    // Over the cell, one pixel beyond it above and below.
+    box->setGeometry(header->sectionViewportPosition(c), cell.top() - 1, header->sectionSize(c),
+                     cell.height() + 2);
+    box->installEventFilter(this);
+    box->show();
+    boxes_.push_back(box);
+  }
+  // Out of the Tab order while the boxes are open.
+  tablePolicy_ = tree_->focusPolicy();
+  tree_->setFocusPolicy(Qt::ClickFocus);
+
+  int focus = -1;
+  if (remembered_ >= 0 && remembered_ < static_cast<int>(boxes_.size())) {
+    focus = remembered_;
+  } else {
+    const QPoint at = pointer ? *pointer : tree_->viewport()->mapFromGlobal(QCursor::pos());
+    for (size_t c = 0; c < boxes_.size() && focus < 0; ++c) {
+      if (boxes_[c]->geometry().contains(at)) focus = static_cast<int>(c);
+    }
+    if (focus < 0) focus = 0;
+  }
+  boxes_[static_cast<size_t>(focus)]->setFocus(Qt::OtherFocusReason);
+  FireEvent(table_->onEditStart, TData::Integer(row));
+}
+
+void StringTableEditor::Close(bool save) {
+  if (!IsOpen()) return;
+  const int focused = FocusedBox();
+  const int row = row_;
+  if (save && table_) {
+    for (size_t c = 0; c < boxes_.size(); ++c) {
+      table_->SetCell(row, static_cast<int32_t>(c), ToCp1251(boxes_[c]->text()));
+    }
+  }
+  if (focused >= 0) remembered_ = focused;
+  std::vector<QLineEdit*> boxes;
+  boxes.swap(boxes_);
+  row_ = -1;
+  tree_->setFocusPolicy(tablePolicy_);
+  tree_->setFocus(Qt::OtherFocusReason);
+  // The boxes may be inside their own key handling: they go once it is over.
+  for (QLineEdit* box : boxes) {
+    box->removeEventFilter(this);
+    box->hide();
+    box->deleteLater();
+  }
+  QPointer<StringTableEditor> self(this);
+  PostCall(tree_, [self, row] {
+    if (self && self->table_) FireEvent(self->table_->onEditEnd, TData::Integer(row));
+  });
+}
+
+void StringTableEditor::Post(void (StringTableEditor::*step)(int), int argument) {
+  QPointer<StringTableEditor> self(this);
+  PostCall(tree_, [self, step, argument] {
+    if (self && self->table_) (self.data()->*step)(argument);
+  });
+}
+
+void StringTableEditor::ReopenOn(int row) {
+  table_->SelectRow(std::clamp(row, 0, std::max(0, table_->RowCount() - 1)));
+  Open();
+}
+
+void StringTableEditor::ReopenOnSelected(int) { Open(); }
+
+bool StringTableEditor::TableKey(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Open();
+      return true;
+    case Qt::Key_Escape:
+      if (!IsOpen()) return false;
+      Close(false);
+      return true;
+    default:
+      if (IsOpen()) {
+        Close(true);
+        Post(&StringTableEditor::ReopenOnSelected, 0);
+      }
+      return false;  // the table handles the key itself
+  }
+}
+
+bool StringTableEditor::BoxKey(int key) {
+  const int row = row_;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Close(true);
+      Post(&StringTableEditor::ReopenOn, row);
+      return true;
+    case Qt::Key_Up:
+      Close(true);
+      Post(&StringTableEditor::ReopenOn, row - 1);
+      return true;
+    case Qt::Key_Down:
+      Close(true);
+      Post(&StringTableEditor::ReopenOn, row + 1);
+      return true;
+    case Qt::Key_Escape:
+      Close(false);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // Tab walks the row's boxes, round and round.
+      const int n = static_cast<int>(boxes_.size());
+      const int from = std::max(0, FocusedBox());
+      const int to = (from + (key == Qt::Key_Tab ? 1 : n - 1)) % n;
+      boxes_[static_cast<size_t>(to)]->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason
+                                                                   : Qt::BacktabFocusReason);
+      return true;
+    }
+    default:
+      return false;  // edits the box's text
+  }
+}
+
+bool StringTableEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (!table_) return false;
+  const QEvent::Type type = event->type();
+  if (watched == tree_) {
+    if (type != QEvent::KeyPress) return false;
+    // A key a box left unhandled comes up here; it is the box's, not the
+    // table's, so the table does not act on it.
+    if (FocusedBox() >= 0) return true;
+    if (tree_->window()->focusWidget() != tree_) return false;
+    return TableKey(static_cast<QKeyEvent*>(event)->key());
+  }
+  // Compared, not asked: while the table is being destroyed it is no
+  // longer a table when its children's last events arrive.
+  if (watched == viewport_) {
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+      Close(true);
+      remembered_ = -1;
+      return false;  // the table selects the row under the press
+    }
+    if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+      if (!tree_->itemAt(mouse->position().toPoint())) return false;
+      Open(mouse->position().toPoint());
+      return true;
+    }
+    return false;
+  }
+  if (type == QEvent::KeyPress && std::find(boxes_.begin(), boxes_.end(), watched) != boxes_.end()) {
+    return BoxKey(static_cast<QKeyEvent*>(event)->key());
+  }
+  return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The in-place editor of a string table: one single-line edit box per
+// column, laid over the selected row's cells. It opens on a double click on
+// a row or on Enter in the table; Enter, Up and Down in a box save and
+// reopen (on the same, the previous or the next row, the same column
+// focused); Esc discards; a left press in the table saves and forgets the
+// remembered column; any other key in the table saves and, once the table
+// has handled it, reopens on the row then selected. Tab and Shift+Tab walk
+// the row's boxes. Nothing else closes it.
+
+#include <QObject>
+#include <QPoint>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QTreeWidget;
+class TQWStringTable;
+
+class StringTableEditor : public QObject {
+ public:
+  StringTableEditor(TQWStringTable* table, QTreeWidget* tree);
+
+  // The table element is going; the editor does nothing from now on.
+  void Detach();
+
+  bool IsOpen() const { return !boxes_.empty(); }
+  // The row the boxes are open on, or -1.
+  int EditedRow() const { return IsOpen() ? row_ : -1; }
+  // The column whose box had the focus when the boxes last closed, or -1.
+  int RememberedColumn() const { return remembered_; }
+  const std::vector<QLineEdit*>& Boxes() const { return boxes_; }
+
+  // Opens the boxes on the selected row (closing open ones first, saving).
+  // The focus goes to the remembered column's box, else to the box under
+  // the pointer (`pointer` in viewport coordinates, or the mouse cursor),
+  // else to the first box. With no row selected nothing opens.
+  void Open(std::optional<QPoint> pointer = std::nullopt);
+  // Closes the boxes, writing their texts into the row's cells when `save`.
+  void Close(bool save);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool TableKey(int key);
+  bool BoxKey(int key);
+  // Runs `step` from the event loop, after the message being handled.
+  void Post(void (StringTableEditor::*step)(int), int argument);
+  void ReopenOn(int row);
+  void ReopenOnSelected(int unused);
+  int FocusedBox() const;
+
+  TQWStringTable* table_;
+  QTreeWidget* tree_;
+  QWidget* viewport_;
+  std::vector<QLineEdit*> boxes_;
+  int row_ = -1;
+  int remembered_ = -1;
+  Qt::FocusPolicy tablePolicy_ = Qt::StrongFocus;
+};

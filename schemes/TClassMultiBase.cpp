@@ -1,0 +1,4 @@
+#include "TClassMultiBase.h"
+
+TClassMultiBase::TClassMultiBase() = default;
+TClassMultiBase::~TClassMultiBase() = default;
