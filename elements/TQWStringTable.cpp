@@ -27,11 +27,11 @@ TQWStringTable::~TQWStringTable() {
   if (editor_) editor_->Detach();
 }
 
-void TQWStringTable::ParseColumns(const std::string& spec, std::vector<std::string>& titles,
+void TQWStringTable::ParseColumns(const std::string& columns, std::vector<std::string>& titles,
                                   std::vector<int32_t>& widths) {
   titles.clear();
   widths.clear();
-  for (const std::string& line : CutIntoLines(spec)) {
+  for (const std::string& line : CutIntoLines(columns)) {
     const std::size_t eq = line.find('=');
     titles.push_back(line.substr(0, eq));
     int32_t width = kDefaultColumnWidth;

@@ -1,5 +1,5 @@
 #pragma once
-// A table of text cells in report view: columns from a specification, rows
+// A table of text cells in report view: columns from a list of titles, rows
 // added from separated texts, read and written through an ArrayView, and
 // edited in place by a row of edit boxes laid over the selected row.
 
@@ -71,8 +71,8 @@ class TQWStringTable : public TQWWin {
 
   bool TakesFocus() const override { return true; }
 
-  // Splits a column specification into titles and widths.
-  static void ParseColumns(const std::string& spec, std::vector<std::string>& titles,
+  // Splits a column list ("Title=width" lines) into titles and widths.
+  static void ParseColumns(const std::string& columns, std::vector<std::string>& titles,
                            std::vector<int32_t>& widths);
 
  protected:

@@ -43,6 +43,18 @@ TEST_F(CellEditorTest, WhileOpenTheTableIsOutOfTheTabOrder) {
   EXPECT_TRUE(tree()->focusPolicy() & Qt::TabFocus);
 }
 
+TEST_F(CellEditorTest, TabFromTheButtonSkipsTheTableWhileTheBoxesAreOpen) {
+  QWidget* button = scheme->SetDataButton->Control();
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Tab);
+  EXPECT_EQ(form()->focusWidget(), tree());
+  DoubleClickCell(0, 0);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Tab);
+  EXPECT_EQ(form()->focusWidget(), button);
+  EXPECT_TRUE(editor()->IsOpen());
+}
+
 TEST_F(CellEditorTest, EnterSavesAndReopensOnTheSameRowAndColumn) {
   DoubleClickCell(0, 1);
   TypeIntoFocusedBox("55");

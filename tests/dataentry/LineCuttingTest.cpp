@@ -58,12 +58,12 @@ TEST(JoinRowCells, UsesTheWholeSeparatorBetweenCellsOnly) {
 }
 
 struct ColumnCase {
-  std::string spec;
+  std::string columns;
   Lines titles;
   std::vector<int32_t> widths;
 };
 
-TEST(ColumnSpecification, CutsEachLineAtItsFirstEqualsSign) {
+TEST(ColumnList, CutsEachLineAtItsFirstEqualsSign) {
   const std::vector<ColumnCase> cases = {
       {"Name=150\r\nValue(%)=80\r\nColor=80", {"Name", "Value(%)", "Color"}, {150, 80, 80}},
       {"Name", {"Name"}, {80}},               // no "=": width 80
@@ -79,9 +79,9 @@ TEST(ColumnSpecification, CutsEachLineAtItsFirstEqualsSign) {
   for (const auto& c : cases) {
     Lines titles;
     std::vector<int32_t> widths;
-    TQWStringTable::ParseColumns(c.spec, titles, widths);
-    EXPECT_EQ(titles, c.titles) << c.spec;
-    EXPECT_EQ(widths, c.widths) << c.spec;
+    TQWStringTable::ParseColumns(c.columns, titles, widths);
+    EXPECT_EQ(titles, c.titles) << c.columns;
+    EXPECT_EQ(widths, c.widths) << c.columns;
   }
 }
 }  // namespace
