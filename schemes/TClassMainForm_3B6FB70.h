@@ -7,7 +7,20 @@
 
 #include "SchemeElements.h"
 #include "TEventLink.h"
+#include "TQWButton.h"
+#include "TQWCheckBox.h"
+#include "TQWComboBox.h"
+#include "TQWCounterEx.h"
+#include "TQWEdit.h"
+#include "TQWHub.h"
+#include "TQWLabel.h"
 #include "TQWMainForm.h"
+#include "TQWMultiElement.h"
+#include "TQWODialog.h"
+#include "TQWRMChart.h"
+#include "TQWRMChartPie.h"
+#include "TQWSDialog.h"
+#include "TQWUpDown.h"
 
 class TClassMainForm_3B6FB70 {
  public:
@@ -17,7 +30,33 @@ class TClassMainForm_3B6FB70 {
   TClassMainForm_3B6FB70& operator=(const TClassMainForm_3B6FB70&) = delete;
 
   // Elements, in creation order.
-  TQWMainForm* MainWindow = nullptr;
+  TQWMainForm* MainWindow = nullptr;           // 1
+  TQWEdit* TitleEdit = nullptr;                 // 2
+  TQWRMChart* ChartHost = nullptr;              // 3
+  TQWComboBox* ChartStyleBox = nullptr;         // 4
+  TQWButton* RandomColorsButton = nullptr;      // 5
+  TQWComboBox* PieStyleBox = nullptr;           // 6
+  TQWCheckBox* LucentCheck = nullptr;           // 7
+  TQWCounterEx* ExplodeCounter = nullptr;       // 8
+  TQWComboBox* LegendAlignBox = nullptr;        // 9
+  TQWRMChartPie* PieSeries = nullptr;           // 10
+  TQWLabel* LegendAlignLabel = nullptr;         // 11
+  TQWComboBox* LegendStyleBox = nullptr;        // 12
+  TQWButton* CopyButton = nullptr;              // 13
+  TQWLabel* LegendStyleLabel = nullptr;         // 14
+  TQWButton* DataStrButton = nullptr;           // 15
+  TQWEdit* CountEdit = nullptr;                 // 16
+  TQWUpDown* CountUpDown = nullptr;             // 17
+  TQWLabel* CountLabel = nullptr;               // 18
+  TQWHub* CountHub = nullptr;                   // 19
+  TQWMultiElement* DataEntry = nullptr;         // 20
+  TQWLabel* FileNameLabel = nullptr;            // 21
+  TQWEdit* FileNameEdit = nullptr;              // 22
+  TQWButton* SaveButton = nullptr;              // 23
+  TQWButton* LoadButton = nullptr;              // 24
+  TQWODialog* OpenChartDialog = nullptr;        // 25
+  TQWButton* SaveJpgButton = nullptr;           // 26
+  TQWSDialog* SaveJpgDialog = nullptr;          // 27
 
  private:
   // Where a control sits inside the main window: Left, Top, Width, Height.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "ChartCounters.h"
 #include "DeferredInit.h"
+#include "rmchart_cpp.h"
 #include "Screen.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
@@ -11,8 +13,13 @@ namespace {
 
 class MainScheme : public ::testing::Test {
  protected:
-  void SetUp() override { ResetElementModel(); }
-  void TearDown() override { ResetElementModel(); }
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    ResetElementModel();
+    ResetChartCounters();
+    rmc::ResetEngine();
+  }
 };
 
 TEST_F(MainScheme, MainWindowIsBuiltHiddenWithItsSettings) {
@@ -37,7 +44,7 @@ TEST_F(MainScheme, MainWindowIsBuiltHiddenWithItsSettings) {
   EXPECT_FALSE(w->windowIcon().isNull());
   EXPECT_DOUBLE_EQ(w->windowOpacity(), 1.0);
   EXPECT_TRUE(main->TabNavigationEnabled());
-  EXPECT_EQ(DeferredInitCount(), 1) << "the main window's start-up step";
+  EXPECT_EQ(DeferredInitCount(), 3) << "the main window's start-up, the pie series, the data entry window";
 }
 
 TEST_F(MainScheme, StartShowsTheWindowAndFreeingEndsTheApplication) {

@@ -62,7 +62,9 @@ TEST_F(PullRules, PullStringTable) {
     TData value = c.incoming;
     EXPECT_EQ(PullString(value, dataPoint, c.def), c.expected);
     EXPECT_EQ(value.Kind(), c.incomingKindAfter);
-    if (source) EXPECT_EQ(source->asked, c.delivery ? 1 : 0);
+    if (source) {
+      EXPECT_EQ(source->asked, c.delivery ? 1 : 0);
+    }
   }
 }
 
