@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,23 +62,56 @@ bool QtHasWaylandPlugin() {
 // server behind a stale socket) counts as unreachable too. The library is
 // opened at run time: the program does not need it to build, and where it
 // is missing Qt's X11 plugin cannot load either.
-enum class XAnswer { Accepted, Refused, NoClientLibrary };
+struct XAnswer {
+  enum Kind { Accepted, Refused, NoClientLibrary } kind;
+  std::string detail;  // the first line the client library wrote, if any
+};
+
+// Runs `ask` with the standard error stream caught, so that what the client
+// library prints on a refusal becomes part of our one line instead of lines
+// of its own. The text is small (a pipe's buffer holds it).
+template <typename Ask>
+std::string CatchStandardError(Ask ask) {
+  int pipeEnds[2];
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  if (saved < 0 || ::pipe(pipeEnds) != 0) {
+    if (saved >= 0) ::close(saved);
+    ask();
+    return {};
+  }
+  ::dup2(pipeEnds[1], STDERR_FILENO);
+  ::close(pipeEnds[1]);
+  ask();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  ::close(pipeEnds[0]);
+  const size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string::npos) return {};
+  return text.substr(start, text.find_first_of("\r\n", start) - start);
+}
 
 XAnswer AskXServer(const std::string& display) {
   using Connect = void* (*)(const char*, int*);
   using HasError = int (*)(void*);
   using Disconnect = void (*)(void*);
   void* library = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-  if (!library) return XAnswer::NoClientLibrary;
+  if (!library) return {XAnswer::NoClientLibrary, {}};
   auto connect = reinterpret_cast<Connect>(::dlsym(library, "xcb_connect"));
   auto hasError = reinterpret_cast<HasError>(::dlsym(library, "xcb_connection_has_error"));
   auto disconnect = reinterpret_cast<Disconnect>(::dlsym(library, "xcb_disconnect"));
-  XAnswer answer = XAnswer::NoClientLibrary;
+  XAnswer answer{XAnswer::NoClientLibrary, {}};
   if (connect && hasError && disconnect) {
-    void* connection = connect(display.c_str(), nullptr);
-    answer = (connection && hasError(connection) == 0) ? XAnswer::Accepted : XAnswer::Refused;
-    // A failed connection is still an object that must be given back.
-    if (connection) disconnect(connection);
+    answer.detail = CatchStandardError([&] {
+      void* connection = connect(display.c_str(), nullptr);
+      answer.kind = (connection && hasError(connection) == 0) ? XAnswer::Accepted : XAnswer::Refused;
+      // A failed connection is still an object that must be given back.
+      if (connection) disconnect(connection);
+    });
   }
   ::dlclose(library);
   return answer;
@@ -106,14 +140,17 @@ std::string DisplayUnreachableReason() {
   if (x11.empty()) {
     return "the Wayland compositor " + wayland + " is not usable here and DISPLAY is not set";
   }
-  switch (AskXServer(x11)) {
+  const XAnswer answer = AskXServer(x11);
+  switch (answer.kind) {
     case XAnswer::Accepted:
     case XAnswer::NoClientLibrary:  // nothing to ask with: Qt gives its own word
       return {};
     case XAnswer::Refused:
-      return "the X server at DISPLAY=" + x11 + " refused the connection or is not running";
+      break;
   }
-  return {};
+  std::string reason = "the X server at DISPLAY=" + x11 + " refused the connection or is not running";
+  if (!answer.detail.empty()) reason += ": " + answer.detail;
+  return reason;
 #else
   return {};
 #endif
