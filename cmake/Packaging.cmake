@@ -19,14 +19,18 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt loads its platform plugins and the program maps its font faces onto
 # these packages at run time; no linker sees either, so they are named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
-# The rest (the C++ runtime, OpenGL, ...) comes from the binaries themselves.
+set(rmchart_runtime_depends "qt6-qpa-plugins, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+# The libraries the binaries link (Qt, the C++ runtime, ...) are read from the
+# binaries themselves where dpkg-shlibdeps is at hand, and named otherwise.
 find_program(RMCHART_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(RMCHART_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # librmchart travels inside the package itself.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/lib)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${rmchart_runtime_depends}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), ${rmchart_runtime_depends}")
 endif()
 
 include(CPack)
