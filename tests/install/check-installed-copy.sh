@@ -4,7 +4,7 @@
 #   check-installed-copy.sh tree   cmake --install <build> --prefix <root>/usr
 #   check-installed-copy.sh deb    CPack's .deb unpacked with dpkg -x into <root>
 # Environment (set by ctest): CMAKE_COMMAND, CPACK_COMMAND, RMCHART_BUILD_DIR,
-# RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (;-list), RMCHART_EXPECTED_LIBRARY.
+# RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (space-separated), RMCHART_EXPECTED_LIBRARY.
 set -uo pipefail
 mode=${1:?tree or deb}
 build=$RMCHART_BUILD_DIR
@@ -65,7 +65,7 @@ done
 cmp -s "$usr/share/rmchart-demo/paper.jpg" "$source/resources/paper.jpg" || fail "paper.jpg not in the data folder"
 
 # Programs: present, run path relative to themselves, engine found inside the root.
-IFS=';' read -r -a programs <<<"$RMCHART_EXPECTED_PROGRAMS"
+read -r -a programs <<<"$RMCHART_EXPECTED_PROGRAMS"
 for program in "${programs[@]}"; do
   binary=$usr/bin/$program
   if [[ ! -x $binary ]]; then fail "$program not installed"; continue; fi
@@ -74,11 +74,18 @@ for program in "${programs[@]}"; do
   [[ $runpath != *"$build"* ]] || fail "$program run path points into the build tree: $runpath"
   if [[ -n $RMCHART_EXPECTED_LIBRARY ]] && readelf -d "$binary" | grep -q "NEEDED.*\[librmchart"; then
     found=$(env -u LD_LIBRARY_PATH ldd "$binary" | awk '/librmchart/ {print $3}')
-    [[ $found == "$usr/lib/"* ]] || fail "$program finds librmchart at '$found', not in the install tree"
+    [[ $found == /* ]] && found=$(realpath "$found")
+    [[ $found == "$(realpath "$usr/lib")/"* ]] || fail "$program finds librmchart at '$found', not in the install tree"
   fi
 done
 if [[ -n $RMCHART_EXPECTED_LIBRARY && ! -e $usr/lib/$RMCHART_EXPECTED_LIBRARY ]]; then
   fail "engine library $RMCHART_EXPECTED_LIBRARY not installed"
+fi
+
+# The render tool runs from the install tree on its own library.
+if [[ -x $usr/bin/rmchart-render ]]; then
+  env -u LD_LIBRARY_PATH "$usr/bin/rmchart-render" >/dev/null 2>"$scratch/render.log" </dev/null
+  grep -q "error while loading shared libraries" "$scratch/render.log" && fail "rmchart-render: $(cat "$scratch/render.log")"
 fi
 
 # Start the installed program from an empty working folder, away from the
