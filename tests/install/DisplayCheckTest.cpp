@@ -49,14 +49,6 @@ bool Chosen(std::vector<std::string> arguments) {
   return QtPlatformChosen(static_cast<int>(arguments.size()), argv.data());
 }
 
-// A display number with no X server behind it on this machine.
-QByteArray UnusedXDisplay() {
-  for (int n = 917; n < 1017; ++n) {
-    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return ":" + QByteArray::number(n);
-  }
-  return ":1017";
-}
-
 }  // namespace
 
 TEST(DisplayCheck, PlatformChoiceComesFromTheEnvironmentOrTheOption) {
@@ -101,6 +93,17 @@ TEST(DisplayCheck, ChosenPlatformSkipsTheProbe) {
 }
 
 #if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+
+namespace {
+// A display number with no X server behind it on this machine.
+QByteArray UnusedXDisplay() {
+  for (int n = 917; n < 1017; ++n) {
+    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) return ":" + QByteArray::number(n);
+  }
+  return ":1017";
+}
+
+}  // namespace
 
 TEST(DisplayCheck, NoDisplayVariablesAtAll) {
   DisplayEnvironment env;
