@@ -72,8 +72,13 @@ n=$(free_display)
 run_bare DISPLAY=":$n"
 expect_one_line "X display with no server" "DISPLAY=:$n"
 
-# ./run says the same before it builds anything.
-command=(bash "$source/run" /iq)
+# ./run says the same before it builds anything. It runs from a copy whose
+# set-up step only reports, so a missed check cannot start a build here.
+mkdir -p "$scratch/checkout/scripts"
+cp "$source/run" "$scratch/checkout/run"
+printf '#!/bin/sh\necho "./run went on to the set-up and build" >&2\nexit 1\n' >"$scratch/checkout/scripts/setup"
+chmod +x "$scratch/checkout/scripts/setup"
+command=(bash "$scratch/checkout/run" /iq)
 run_bare
 expect_one_line "./run without a display" "neither DISPLAY nor WAYLAND_DISPLAY is set"
 [[ $(cat "$scratch/err") == "$program_line" ]] || fail "./run and the program say different things"
