@@ -1,6 +1,7 @@
 #include "ProgramEntry.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 
 #include "QtText.h"
 #include "TClassMainForm_3B6FB70.h"
@@ -39,7 +40,16 @@ std::unique_ptr<QMessageBox> MakeMadeWithNotice() {
   return box;
 }
 
-void ShowMadeWithNotice() { MakeMadeWithNotice()->exec(); }
+bool NoticeClosesByItself() { return qEnvironmentVariableIntValue("RMCHART_NOTICE_AUTOCLOSE") == 1; }
+
+void ShowMadeWithNotice() {
+  const std::unique_ptr<QMessageBox> box = MakeMadeWithNotice();
+  // For unattended runs (the install test, scripted checks): the notice is
+  // shown and its loop runs as always, then it is dismissed as if OK was
+  // pressed once the loop is idle.
+  if (NoticeClosesByItself()) QTimer::singleShot(0, box.get(), [b = box.get()] { b->accept(); });
+  box->exec();
+}
 
 void RunDemonstration() {
   g_mainScheme = new TClassMainForm_3B6FB70();

@@ -29,6 +29,9 @@ int ProgramEntry(const std::vector<std::string>& arguments, const ProgramRoads& 
 // The made-with notice: a message box with no owner window, caption
 // "Qwelt Info", one OK button.
 std::unique_ptr<QMessageBox> MakeMadeWithNotice();
+// True when RMCHART_NOTICE_AUTOCLOSE=1: the notice dismisses itself as soon
+// as it is up, so that scripts can start the program with "/iq".
+bool NoticeClosesByItself();
 void ShowMadeWithNotice();
 
 // Builds the main scheme with event delivery off, starts it, runs the

@@ -1,9 +1,16 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "DisplayCheck.h"
 #include "Fonts.h"
 #include "ProgramEntry.h"
 
 int main(int argc, char** argv) {
+  // Before the toolkit starts: without a display Qt would abort the program.
+  if (const std::string problem = CheckDisplayBeforeStart(argc, argv); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return kNoDisplayExitCode;
+  }
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
   InstallFontSubstitutions();

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Installs the program into a scratch root and starts the installed copy, as
+# a user of the install tree or of the Debian package would.
+#   check-installed-copy.sh tree   cmake --install <build> --prefix <root>/usr
+#   check-installed-copy.sh deb    CPack's .deb unpacked with dpkg -x into <root>
+# Environment (set by ctest): CMAKE_COMMAND, CPACK_COMMAND, RMCHART_BUILD_DIR,
+# RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (space-separated), RMCHART_EXPECTED_LIBRARY.
+set -uo pipefail
+mode=${1:?tree or deb}
+build=$RMCHART_BUILD_DIR
+source=$RMCHART_SOURCE_DIR
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+case $mode in
+  tree)
+    "$CMAKE_COMMAND" --install "$build" --prefix "$root/usr" >"$scratch/install.log" 2>&1 ||
+      { cat "$scratch/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+    ;;
+  deb)
+    (cd "$build" && "$CPACK_COMMAND" -G DEB --config CPackConfig.cmake -B "$scratch/packages") \
+      >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+    debs=("$scratch"/packages/*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: expected one .deb, got: ${debs[*]}" >&2; exit 1; }
+    deb=${debs[0]}
+    [[ $(dpkg-deb -f "$deb" Package) == rmchart-demo ]] || fail "package name"
+    [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "package version"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-dejavu-core; do
+      [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
+    done
+    # Everything lives under /usr, nothing from the build machine leaks in.
+    outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+    [[ -z $outside ]] || fail "files outside /usr: $outside"
+    dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x" >&2; exit 1; }
+    ;;
+  *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+
+usr=$root/usr
+
+# The files a desktop expects.
+[[ -f $usr/share/applications/rmchart-demo.desktop ]] || fail "no desktop entry"
+if [[ -f $usr/share/applications/rmchart-demo.desktop ]]; then
+  entry=$usr/share/applications/rmchart-demo.desktop
+  grep -qx 'Name=RMChart v1.0' "$entry" || fail "desktop entry name"
+  grep -qx 'Exec=rmchart-demo' "$entry" || fail "desktop entry command"
+  grep -qx 'Icon=rmchart-demo' "$entry" || fail "desktop entry icon"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry" || fail "desktop-file-validate"
+  fi
+fi
+for size in 16 32 48; do
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/rmchart-demo.png
+  if [[ ! -f $icon ]]; then fail "no ${size}px icon"; continue; fi
+  # PNG header: width and height, big-endian, at byte 16.
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$icon")
+  width=$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))
+  height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
+  [[ $width == "$size" && $height == "$size" ]] || fail "${size}px icon is ${width}x${height}"
+done
+cmp -s "$usr/share/rmchart-demo/paper.jpg" "$source/resources/paper.jpg" || fail "paper.jpg not in the data folder"
+
+# Programs: present, run path relative to themselves, engine found inside the root.
+read -r -a programs <<<"$RMCHART_EXPECTED_PROGRAMS"
+for program in "${programs[@]}"; do
+  binary=$usr/bin/$program
+  if [[ ! -x $binary ]]; then fail "$program not installed"; continue; fi
+  runpath=$(readelf -d "$binary" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
+  [[ ":$runpath:" == *':$ORIGIN/../lib:'* ]] || fail "$program run path is '$runpath'"
+  [[ $runpath != *"$build"* ]] || fail "$program run path points into the build tree: $runpath"
+  if [[ -n $RMCHART_EXPECTED_LIBRARY ]] && readelf -d "$binary" | grep -q "NEEDED.*\[librmchart"; then
+    found=$(env -u LD_LIBRARY_PATH ldd "$binary" | awk '/librmchart/ {print $3}')
+    [[ $found == /* ]] && found=$(realpath "$found")
+    [[ $found == "$(realpath "$usr/lib")/"* ]] || fail "$program finds librmchart at '$found', not in the install tree"
+  fi
+done
+if [[ -n $RMCHART_EXPECTED_LIBRARY && ! -e $usr/lib/$RMCHART_EXPECTED_LIBRARY ]]; then
+  fail "engine library $RMCHART_EXPECTED_LIBRARY not installed"
+fi
+
+# The render tool runs from the install tree on its own library.
+if [[ -x $usr/bin/rmchart-render ]]; then
+  env -u LD_LIBRARY_PATH "$usr/bin/rmchart-render" >/dev/null 2>"$scratch/render.log" </dev/null
+  grep -q "error while loading shared libraries" "$scratch/render.log" && fail "rmchart-render: $(cat "$scratch/render.log")"
+fi
+
+# Start the installed program from an empty working folder, away from the
+# source and build trees: "/iq" shows the notice, which closes itself.
+work=$scratch/work
+mkdir -p "$work"
+if [[ -x $usr/bin/rmchart-demo ]]; then
+  (cd "$work" && env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+    RMCHART_NOTICE_AUTOCLOSE=1 timeout 60 "$usr/bin/rmchart-demo" /iq) >"$scratch/run.log" 2>&1
+  code=$?
+  [[ $code == 0 ]] || { cat "$scratch/run.log" >&2; fail "installed rmchart-demo /iq exited with $code"; }
+  [[ -z $(ls -A "$work") ]] || fail "the notice left files in the working folder: $(ls -A "$work")"
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed for the $mode install" >&2
+  exit 1
+fi
+echo "installed copy ($mode) is complete and starts"
