@@ -1,5 +1,7 @@
 #include "PictureCache.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -8,14 +10,31 @@
 
 namespace rmc {
 
+namespace {
+// A relative name is looked up in the current folder first, then in the
+// program's data folder (<program folder>/../share/rmchart-demo/), where the
+// program's own pictures are installed and copied at build time. Only plain
+// files count: reading a pipe or a device could wait for ever.
+QString ResolvePicture(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (info.isFile()) return fileName;
+  if (info.isRelative() && QCoreApplication::instance()) {
+    const QString data = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("../share/rmchart-demo/") + fileName);
+    if (QFileInfo(data).isFile()) return data;
+  }
+  return {};
+}
+}  // namespace
+
 QImage PictureCache::Get(const std::string& name) {
   if (name.empty()) return {};
   if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
   const std::u16string wide = Cp1251ToUtf16(name);
-  const QString fileName = QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+  const QString fileName =
+      ResolvePicture(QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())));
   QImage picture;
-  // Only a plain file: reading a pipe or a device could wait for ever.
-  if (!QFileInfo(fileName).isFile()) {
+  if (fileName.isEmpty()) {
     pictures_.emplace(name, picture);
     return picture;
   }

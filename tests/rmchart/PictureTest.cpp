@@ -3,6 +3,7 @@
 // when it cannot be read.
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "EngineFixture.h"
 
@@ -55,6 +56,25 @@ TEST_F(PictureTest, PictureIsLoadedOncePerName) {
   EXPECT_EQ(Middle("paper.png", 4, 2), qRgb(0, 200, 0));
   rmc::ResetEngine();  // a fresh process reads the file again
   EXPECT_EQ(Middle("paper.png", 4, 1), qRgb(0, 0, 255));
+}
+
+TEST_F(PictureTest, RelativeNameFallsBackToTheProgramsDataFolder) {
+  // No paper.jpg in the current folder: the program's own paper from
+  // <program folder>/../share/rmchart-demo/ is drawn, a warm off-white.
+  ASSERT_FALSE(QFileInfo::exists("paper.jpg"));
+  const QColor paper(Middle("paper.jpg", 4, 1));
+  EXPECT_NE(paper.rgb(), qRgb(255, 255, 255));
+  EXPECT_GT(paper.red(), paper.blue());
+  EXPECT_GT(paper.lightness(), 180);
+
+  // A picture of that name in the current folder comes first.
+  rmc::ResetEngine();
+  QImage green(16, 16, QImage::Format_RGB32);
+  green.fill(qRgb(0, 200, 0));
+  ASSERT_TRUE(green.save("paper.jpg"));
+  const QColor own(Middle("paper.jpg", 4, 1));
+  EXPECT_GT(own.green(), 150);
+  EXPECT_LT(own.red(), 60);
 }
 
 }  // namespace
