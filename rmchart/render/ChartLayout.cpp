@@ -1,0 +1,198 @@
+#include "ChartLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Colors.h"
+#include "Cp1251.h"
+#include "LegendLayout.h"
+#include "PieLayout.h"
+
+namespace rmc {
+namespace {
+
+constexpr double kLegendMargin = 4;
+constexpr std::size_t kMaxSeriesDrawn = 64;
+
+QRectF FaceRect(CtrlStyle style, const QRectF& r) {
+  switch (style) {
+    case CtrlStyle::Flat: return r.adjusted(1, 1, -1, -1);
+    case CtrlStyle::FlatShadow: return r.adjusted(1, 1, -6, -6);
+    case CtrlStyle::Bevel3DLight: return r.adjusted(2, 2, -2, -2);
+    default: return r.adjusted(3, 3, -3, -3);
+  }
+}
+
+CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QRectF& region,
+                          bool alone) {
+  CaptionGeom g;
+  g.visible = true;
+  g.text = TextFromCp1251(c.text);
+  g.bgColor = ColorFromValue(c.bgColor);
+  g.textColor = ColorFromValue(c.textColor);
+  g.font = FontSpec{family, double(std::clamp(c.fontSize, 1, 72)), c.bold != 0};
+  double h = std::ceil(FontFor(g.font).metrics.height()) + 4;
+  const double stripH = alone ? region.height() : std::min(region.height(), h);
+  // A strip lower than its text gets a smaller font rather than clipped text.
+  while (g.font.points > 5 && std::ceil(FontFor(g.font).metrics.height()) > stripH + 2)
+    g.font.points -= 1;
+  g.strip = QRectF(region.left(), region.top(), region.width(), std::max(0.0, stripH));
+  const QFontMetricsF& fm = FontFor(g.font).metrics;
+  g.text = fm.elidedText(g.text, Qt::ElideRight, std::max(0.0, g.strip.width() - 8));
+  return g;
+}
+
+// Where a box of `size` goes for a place that does not reserve room.
+QPointF FloatingPosition(LegendPlace place, const QRectF& plot, QSizeF size,
+                         const QRectF& pieFootprint) {
+  const double m = kLegendMargin;
+  const double l = plot.left() + m, r = plot.right() - m - size.width();
+  const double t = plot.top() + m, b = plot.bottom() - m - size.height();
+  const double cx = plot.center().x() - size.width() / 2;
+  const double cy = plot.center().y() - size.height() / 2;
+  switch (place) {
+    case LegendPlace::UpperLeft: case LegendPlace::CustomUpperLeft: return {l, t};
+    case LegendPlace::UpperRight: case LegendPlace::CustomUpperRight: return {r, t};
+    case LegendPlace::LowerLeft: case LegendPlace::CustomLowerLeft: return {l, b};
+    case LegendPlace::LowerRight: case LegendPlace::CustomLowerRight: return {r, b};
+    case LegendPlace::CustomTop: return {cx, t};
+    case LegendPlace::CustomBottom: return {cx, b};
+    case LegendPlace::CustomLeft: return {l, cy};
+    case LegendPlace::CustomRight: return {r, cy};
+    case LegendPlace::CustomCenter: return {cx, cy};
+    case LegendPlace::CustomCenterRight:
+      return {plot.left() + plot.width() * 0.75 - size.width() / 2, cy};
+    case LegendPlace::CustomCenterLeft:
+      return {plot.left() + plot.width() * 0.25 - size.width() / 2, cy};
+    default:  // Custom: beside the pie, level with its top
+      return {std::clamp(pieFootprint.right() + 6, l, std::max(l, r)),
+              std::clamp(pieFootprint.top(), t, std::max(t, b))};
+  }
+}
+
+RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size,
+                        const QColor& under) {
+  RegionGeom g;
+  g.rect = RegionRect(rm, size);
+  g.border = rm.border != 0;
+  QRectF plot = g.rect;
+  if (g.rect.isEmpty()) return g;
+  const bool hasContent = !rm.series.empty() || rm.legend.has_value();
+  if (rm.caption) {
+    g.caption = LayoutCaption(*rm.caption, family, g.rect, !hasContent);
+    plot.setTop(g.caption.strip.bottom());
+  }
+  if (!rm.footer.empty()) {
+    g.footerFont = FontSpec{family, 7, false};
+    const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
+    if (plot.height() >= 3 * fh) {
+      g.footer = FontFor(g.footerFont).metrics.elidedText(TextFromCp1251(rm.footer), Qt::ElideRight,
+                                                          std::max(0.0, plot.width() - 6));
+      g.footerBox = QRectF(plot.left(), plot.bottom() - fh, plot.width(), fh);
+      g.footerColor = ContrastText(under) == QColor(Qt::black) ? QColor(85, 85, 85)
+                                                              : QColor(220, 220, 220);
+      plot.setBottom(g.footerBox.top());
+    }
+  }
+
+  const SeriesModel* firstSeries = rm.series.empty() ? nullptr : &rm.series.front();
+  static const std::vector<int32_t> kNoColors;
+  const std::vector<int32_t>& colors = firstSeries ? firstSeries->colors : kNoColors;
+  LegendPlace place = rm.legend ? DecodeLegendPlace(rm.legend->alignment) : LegendPlace::None;
+  std::optional<QRectF> avoid;
+  const double m = kLegendMargin;
+  if (rm.legend && place != LegendPlace::None && place != LegendPlace::OnLabels) {
+    QSizeF maxSize;
+    if (place == LegendPlace::Top || place == LegendPlace::Bottom)
+      maxSize = QSizeF(plot.width() - 2 * m, plot.height() * 0.4);
+    else if (place == LegendPlace::Left || place == LegendPlace::Right)
+      maxSize = QSizeF(plot.width() * 0.4, plot.height() - 2 * m);
+    else if (IsHorizontal(place))
+      maxSize = QSizeF(plot.width() - 2 * m, plot.height() * 0.3);
+    else
+      maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
+    g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
+    if (g.legend.visible) {
+      const QSizeF b = g.legend.box.size();
+      switch (place) {
+        case LegendPlace::Top:
+          MoveLegend(g.legend, {plot.center().x() - b.width() / 2, plot.top() + m});
+          plot.setTop(g.legend.box.bottom());
+          break;
+        case LegendPlace::Bottom:
+          MoveLegend(g.legend, {plot.center().x() - b.width() / 2, plot.bottom() - m - b.height()});
+          plot.setBottom(g.legend.box.top());
+          break;
+        case LegendPlace::Left:
+          MoveLegend(g.legend, {plot.left() + m, plot.center().y() - b.height() / 2});
+          plot.setLeft(g.legend.box.right());
+          break;
+        case LegendPlace::Right:
+          MoveLegend(g.legend, {plot.right() - m - b.width(), plot.center().y() - b.height() / 2});
+          plot.setRight(g.legend.box.left());
+          break;
+        default:
+          if (place != LegendPlace::Custom) {
+            MoveLegend(g.legend, FloatingPosition(place, plot, b, {}));
+            if (IsCorner(place)) avoid = g.legend.box;
+          }
+          break;
+      }
+    }
+  }
+  g.plotArea = plot;
+
+  const std::size_t count = std::min(rm.series.size(), kMaxSeriesDrawn);
+  const std::string_view legendText = rm.legend ? std::string_view(rm.legend->text) : std::string_view();
+  for (std::size_t i = 0; i < count; ++i) {
+    const double w = plot.width() / double(count);
+    const QRectF room(plot.left() + w * double(i), plot.top(), w, plot.height());
+    PieRequest q;
+    q.series = &rm.series[i];
+    q.labels = SplitLegendText(legendText, rm.series[i].values.size());
+    q.family = family;
+    q.labelsFromLegend = place == LegendPlace::OnLabels;
+    q.under = under;
+    if (avoid && avoid->intersects(room)) q.avoid = avoid;
+    g.pies.push_back(LayoutPie(q, room));
+  }
+  if (place == LegendPlace::Custom && g.legend.visible) {
+    const QRectF fp = g.pies.empty() ? QRectF(plot.center(), QSizeF(0, 0)) : g.pies.front().footprint;
+    MoveLegend(g.legend, FloatingPosition(place, plot, g.legend.box.size(), fp));
+  }
+  return g;
+}
+
+}  // namespace
+
+QString TextFromCp1251(const std::string& text) {
+  const std::u16string u = Cp1251ToUtf16(text);
+  return QString::fromUtf16(u.data(), qsizetype(u.size()));
+}
+
+QRectF RegionRect(const RegionModel& r, QSize size) {
+  const double W = size.width(), H = size.height();
+  const double left = r.left, top = r.top;
+  const double right = r.width > 0 ? left + double(r.width) : W + double(r.width);
+  const double bottom = r.height > 0 ? top + double(r.height) : H + double(r.height);
+  const QRectF rect(QPointF(left, top), QPointF(right, bottom));
+  if (!rect.isValid()) return QRectF();
+  return rect.intersected(QRectF(0, 0, W, H));
+}
+
+ChartGeom LayoutChart(const ChartModel& chart, QSize size) {
+  ChartGeom g;
+  g.rect = QRectF(0, 0, std::max(0, size.width()), std::max(0, size.height()));
+  g.ctrlStyle = DecodeCtrlStyle(chart.ctrlStyle);
+  g.face = FaceRect(g.ctrlStyle, g.rect);
+  g.bgColor = ColorFromValue(chart.bgColor);
+  if (g.rect.isEmpty()) return g;
+  const QString family = ChartFamily(TextFromCp1251(chart.fontName));
+  QColor under = g.bgColor;
+  if (under.alpha() < 255) under = Over(under, Qt::white);
+  g.regions.reserve(chart.regions.size());
+  for (const RegionModel& r : chart.regions) g.regions.push_back(LayoutRegion(r, family, size, under));
+  return g;
+}
+
+}  // namespace rmc

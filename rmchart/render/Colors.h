@@ -1,0 +1,35 @@
+#pragma once
+// Colour values as callers send them, and the shades the painter derives.
+
+#include <QColor>
+#include <cstdint>
+
+namespace rmc {
+
+// A value whose top byte is 0 is a Windows RGB value 0x00BBGGRR, opaque;
+// any other value is ARGB 0xAARRGGBB with its alpha.
+QColor ColorFromValue(uint32_t value);
+
+// The colour of slice `index` (0-based) when the caller gave none.
+QColor PaletteColor(std::size_t index);
+
+// `c` scaled towards black by `factor` (0..1), alpha kept.
+QColor Darken(const QColor& c, double factor);
+// `c` moved towards white by `amount` (0..1), alpha kept.
+QColor Tint(const QColor& c, double amount);
+// `c` with its alpha multiplied by `factor`.
+QColor WithAlphaScaled(const QColor& c, double factor);
+// `top` composited over the opaque `under`.
+QColor Over(const QColor& top, const QColor& under);
+// Black or white, whichever reads better on the opaque `under`.
+QColor ContrastText(const QColor& under);
+
+}  // namespace rmc
+
+#include <vector>
+
+namespace rmc {
+// The colour of slice `index` from the caller's list, or from the palette
+// when the list is shorter.
+QColor SliceColor(const std::vector<int32_t>& colors, std::size_t index);
+}  // namespace rmc

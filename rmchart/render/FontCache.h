@@ -1,0 +1,29 @@
+#pragma once
+// Fonts by face, size and weight, made once and kept: a redraw never goes
+// back to the font database. The first use also maps the faces that Windows
+// charts name to installed ones.
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+namespace rmc {
+
+struct FontSpec {
+  QString family;
+  double points = 8;  // at 96 dpi
+  bool bold = false;
+};
+
+struct CachedFont {
+  QFont font;
+  QFontMetricsF metrics;
+};
+
+// The font for `spec`; the reference stays valid for the process life.
+const CachedFont& FontFor(const FontSpec& spec);
+
+// The chart font's family, or the engine's default face when none is named.
+QString ChartFamily(const QString& requested);
+
+}  // namespace rmc

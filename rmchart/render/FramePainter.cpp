@@ -1,0 +1,99 @@
+#include "FramePainter.h"
+
+#include <QLinearGradient>
+
+#include "Colors.h"
+
+namespace rmc {
+namespace {
+
+// One ring of a bevel, `inset` pixels in from `r`: light on the top and left
+// edges, dark on the bottom and right.
+void BevelRing(QPainter& p, const QRectF& r, int inset, const QColor& light, const QColor& dark) {
+  const double l = r.left() + inset + 0.5, t = r.top() + inset + 0.5;
+  const double rr = r.right() - inset - 0.5, b = r.bottom() - inset - 0.5;
+  if (rr <= l || b <= t) return;
+  p.setPen(QPen(light, 1));
+  p.drawLine(QPointF(l, b), QPointF(l, t));
+  p.drawLine(QPointF(l, t), QPointF(rr, t));
+  p.setPen(QPen(dark, 1));
+  p.drawLine(QPointF(rr, t), QPointF(rr, b));
+  p.drawLine(QPointF(rr, b), QPointF(l, b));
+}
+
+}  // namespace
+
+void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture) {
+  if (g.ctrlStyle == CtrlStyle::FlatShadow) {
+    // The shadow falls on a neutral page, not on the chart's own colour.
+    p.fillRect(g.rect, QColor(255, 255, 255));
+    for (int i = 5; i >= 1; --i) {
+      const QRectF s = g.face.translated(5, 5).adjusted(-i + 1, -i + 1, i - 1, i - 1);
+      p.fillRect(s.intersected(g.rect), QColor(0, 0, 0, 14 + (5 - i) * 8));
+    }
+    p.fillRect(g.face, g.bgColor);
+    return;
+  }
+  p.fillRect(g.rect, g.bgColor);
+  if (picture.isNull()) return;
+  if (g.ctrlStyle == CtrlStyle::Image) {
+    p.drawImage(g.rect, picture);
+  } else if (g.ctrlStyle == CtrlStyle::ImageTiled) {
+    QBrush tiles(picture);
+    tiles.setTransform(QTransform::fromTranslate(g.rect.left(), g.rect.top()));
+    p.fillRect(g.rect, tiles);
+  }
+}
+
+void PaintChartFrame(QPainter& p, const ChartGeom& g) {
+  if (g.rect.width() < 2 || g.rect.height() < 2) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  const QColor bg = g.bgColor.alpha() == 255 ? g.bgColor : Over(g.bgColor, Qt::white);
+  switch (g.ctrlStyle) {
+    case CtrlStyle::Flat:
+      BevelRing(p, g.rect, 0, QColor(128, 128, 128), QColor(128, 128, 128));
+      break;
+    case CtrlStyle::FlatShadow:
+      BevelRing(p, g.face.adjusted(-1, -1, 1, 1), 0, QColor(110, 110, 110), QColor(110, 110, 110));
+      break;
+    case CtrlStyle::Bevel3DLight:
+      BevelRing(p, g.rect, 0, Tint(bg, 0.85), Darken(bg, 0.62));
+      BevelRing(p, g.rect, 1, Tint(bg, 0.45), Darken(bg, 0.84));
+      break;
+    default:  // 3D and the two picture styles: a raised bevel
+      BevelRing(p, g.rect, 0, QColor(255, 255, 255), QColor(64, 64, 64));
+      BevelRing(p, g.rect, 1, Tint(bg, 0.6), QColor(128, 128, 128));
+      BevelRing(p, g.rect, 2, Tint(bg, 0.3), Darken(bg, 0.8));
+      break;
+  }
+  p.restore();
+}
+
+void PaintRegionDecor(QPainter& p, const RegionGeom& r) {
+  if (r.caption.visible && !r.caption.strip.isEmpty()) {
+    const CaptionGeom& c = r.caption;
+    p.fillRect(c.strip, c.bgColor);
+    if (!c.text.isEmpty()) {
+      p.setFont(FontFor(c.font).font);
+      p.setPen(c.textColor);
+      p.drawText(c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, c.text);
+    }
+  }
+  if (!r.footer.isEmpty()) {
+    p.setFont(FontFor(r.footerFont).font);
+    p.setPen(r.footerColor);
+    p.drawText(r.footerBox, Qt::AlignCenter | Qt::TextSingleLine, r.footer);
+  }
+  if (r.border && r.rect.width() >= 1 && r.rect.height() >= 1) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.restore();
+  }
+}
+
+}  // namespace rmc

@@ -1,0 +1,19 @@
+#pragma once
+// The chart's background and frame, and each region's border, caption strip
+// and footer.
+
+#include <QImage>
+#include <QPainter>
+
+#include "LayoutTypes.h"
+
+namespace rmc {
+
+// Fills the chart: background colour or picture (stretched or tiled).
+void PaintChartBackground(QPainter& p, const ChartGeom& chart, const QImage& picture);
+// The frame, shadow or bevel of the control style; drawn last, over everything.
+void PaintChartFrame(QPainter& p, const ChartGeom& chart);
+// Border, caption strip and footer of one region.
+void PaintRegionDecor(QPainter& p, const RegionGeom& region);
+
+}  // namespace rmc

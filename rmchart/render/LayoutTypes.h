@@ -1,0 +1,102 @@
+#pragma once
+// What layout decides and paint draws: positions in logical pixels, angles in
+// screen degrees (0 at three o'clock, growing clockwise, so 90 points down).
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "FontCache.h"
+#include "StyleCodes.h"
+
+namespace rmc {
+
+struct SliceGeom {
+  std::size_t index = 0;   // first slice (0-based) this piece stands for
+  std::size_t merged = 1;  // how many thin neighbours were folded into it
+  double start = 0;        // screen degrees
+  double span = 0;         // degrees, > 0
+  QColor color;            // with the lucent alpha applied
+  QPointF offset;          // pulled-out displacement of the whole slice
+  bool exploded = false;
+};
+
+struct LabelGeom {
+  QString text;
+  QRectF box;            // where the text is drawn
+  QColor textColor;
+  bool outside = false;
+  QPointF rimPoint;      // leader line: from the rim ...
+  QPointF elbow;         // ... out to here, then across to the box
+  double fullWidth = 0;  // of the text before it was shortened to fit
+};
+
+struct PieGeom {
+  PieStyle style;
+  QPointF center;        // centre of the top face
+  double rx = 0;         // radii of the top face
+  double ry = 0;
+  double depth = 0;      // wall height, 3D only
+  double holeRatio = 0;  // inner radius / outer radius; 0 for pies
+  bool emptyOutline = false;  // no positive value: outline only
+  std::vector<SliceGeom> slices;
+  std::vector<LabelGeom> labels;
+  FontSpec labelFont;
+  QColor outlineColor;   // of the empty outline
+  QRectF footprint;      // everything the pie covers, pulled-out slices included
+};
+
+struct LegendEntryGeom {
+  QRectF swatch;
+  QRectF textBox;
+  QString text;
+  QColor color;
+};
+
+struct LegendGeom {
+  bool visible = false;
+  LegendPlace place = LegendPlace::None;
+  LegendFrame frame = LegendFrame::NoRect;
+  QRectF box;
+  QColor bgColor;
+  QColor textColor;
+  FontSpec font;
+  std::vector<LegendEntryGeom> entries;
+  QString moreText;      // "+N more" when not every entry fits
+  QRectF moreBox;
+};
+
+struct CaptionGeom {
+  bool visible = false;
+  QRectF strip;
+  QString text;
+  QColor bgColor;
+  QColor textColor;
+  FontSpec font;
+};
+
+struct RegionGeom {
+  QRectF rect;
+  bool border = false;
+  CaptionGeom caption;
+  QString footer;
+  QRectF footerBox;
+  FontSpec footerFont;
+  QColor footerColor;
+  QRectF plotArea;       // what is left for the pies after caption, footer, legend
+  std::vector<PieGeom> pies;
+  LegendGeom legend;
+};
+
+struct ChartGeom {
+  QRectF rect;           // the whole picture
+  QRectF face;           // inside the frame and shadow
+  CtrlStyle ctrlStyle = CtrlStyle::Flat;
+  QColor bgColor;
+  std::vector<RegionGeom> regions;
+};
+
+}  // namespace rmc

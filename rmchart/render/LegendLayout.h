@@ -1,0 +1,29 @@
+#pragma once
+// The legend box: entries split from the legend text, measured and laid out
+// inside a size limit. Only the entries that fit are measured, so a legend of
+// a million entries costs what its visible part costs.
+
+#include <QSizeF>
+#include <string_view>
+#include <vector>
+
+#include "ChartModel.h"
+#include "LayoutTypes.h"
+
+namespace rmc {
+
+// The legend text split at "*": "A*B*" is two entries, "A**B" three (the
+// middle one empty). At most `limit` pieces are returned.
+std::vector<std::string_view> SplitLegendText(std::string_view text, std::size_t limit);
+// How many entries the text has, without splitting it.
+std::size_t CountLegendEntries(std::string_view text);
+
+// Lays the legend out with its box at the origin, no larger than `maxSize`;
+// `colors` are the slice colours of the region's first series.
+LegendGeom BuildLegend(const LegendModel& legend, const std::vector<int32_t>& colors,
+                       const QString& family, LegendPlace place, QSizeF maxSize);
+
+// Moves a built legend so that its box's top-left corner is `topLeft`.
+void MoveLegend(LegendGeom& legend, QPointF topLeft);
+
+}  // namespace rmc

@@ -1,0 +1,53 @@
+#include "Renderer.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "ChartLayout.h"
+#include "FramePainter.h"
+#include "LegendPainter.h"
+#include "PiePainter.h"
+
+namespace rmc {
+namespace {
+
+// Past these the picture would not be worth its memory; a caller gets a null
+// image instead of an allocation failure.
+constexpr double kMaxSide = 16384;
+constexpr double kMaxPixels = 64.0 * 1024 * 1024;
+
+}  // namespace
+
+QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
+                   qreal devicePixelRatio) {
+  if (size.width() <= 0 || size.height() <= 0) return QImage();
+  qreal dpr = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+  const double w = size.width(), h = size.height();
+  dpr = std::min({dpr, kMaxSide / w, kMaxSide / h, std::sqrt(kMaxPixels / (w * h))});
+  if (dpr < 1.0 && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) return QImage();
+  const int dw = std::max(1, int(std::lround(w * dpr))), dh = std::max(1, int(std::lround(h * dpr)));
+  QImage image(dw, dh, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return QImage();
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::transparent);
+
+  const ChartGeom geom = LayoutChart(chart, size);
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+  PaintChartBackground(p, geom, background);
+  for (const RegionGeom& r : geom.regions) {
+    p.save();
+    p.setClipRect(r.rect);
+    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
+    PaintLegend(p, r.legend);
+    PaintRegionDecor(p, r);
+    p.restore();
+  }
+  PaintChartFrame(p, geom);
+  p.end();
+  return image;
+}
+
+}  // namespace rmc

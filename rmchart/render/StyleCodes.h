@@ -1,0 +1,50 @@
+#pragma once
+// The codes a caller sends, turned into what they mean. Unknown codes fall
+// back to the plain variant of each list, so any value draws something sane.
+
+#include <cstdint>
+
+namespace rmc {
+
+enum class CtrlStyle { Flat, FlatShadow, Bevel3D, Bevel3DLight, Image, ImageTiled };
+
+struct PieStyle {
+  bool donut = false;
+  bool threeD = false;
+  bool gradient = false;
+};
+
+// What a value label shows and where.
+struct LabelStyle {
+  bool value = false;
+  bool percent = false;
+  bool label = false;
+  bool outside = false;  // always outside the rim, with a leader line
+  bool any() const { return value || percent || label; }
+};
+
+enum class LegendPlace {
+  None, Top, Left, Right, Bottom, UpperLeft, UpperRight, LowerLeft, LowerRight,
+  OnLabels, Custom, CustomTop, CustomLeft, CustomRight, CustomBottom, CustomUpperLeft,
+  CustomUpperRight, CustomLowerLeft, CustomLowerRight, CustomCenter, CustomCenterRight,
+  CustomCenterLeft
+};
+
+enum class LegendFrame { NoRect, Rect, RectShadow, RoundRect, RoundRectShadow };
+
+CtrlStyle DecodeCtrlStyle(int32_t code);
+PieStyle DecodePieStyle(int32_t code);
+LabelStyle DecodeLabelStyle(int32_t code);
+LegendPlace DecodeLegendPlace(int32_t code);
+LegendFrame DecodeLegendFrame(int32_t code);
+
+// Places that take their room from the region before the pie is placed.
+bool ReservesRoom(LegendPlace place);
+// Floating boxes drawn over the region without moving the pie.
+bool IsFloating(LegendPlace place);
+// Corner boxes: inside the region; the pie shrinks away from them when it can.
+bool IsCorner(LegendPlace place);
+// Boxes laid out as rows of entries rather than a column.
+bool IsHorizontal(LegendPlace place);
+
+}  // namespace rmc

@@ -1,0 +1,24 @@
+#pragma once
+// Charts for the gallery: the program's start-up chart and variations of it.
+
+#include <QImage>
+#include <string>
+
+#include "ChartModel.h"
+
+namespace gallery {
+
+// The chart the program shows at start: 348 x 348, a caption region and the
+// pie region with four slices.
+rmc::ChartModel StartupChart(bool cyrillic);
+
+// A small chart of one pie region, without caption, for one style cell.
+rmc::ChartModel CellChart(int width, int height);
+
+// A generated paper-like picture for the picture control styles.
+QImage PaperPicture(int width, int height);
+
+// UTF-8 source text to the engine's Windows-1251.
+std::string Cp(const char* utf8);
+
+}  // namespace gallery

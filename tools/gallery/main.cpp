@@ -1,0 +1,147 @@
+// rmchart-gallery OUT.png: renders every pie style, legend place and frame,
+// control style and value label code onto one sheet, so the look of the
+// engine can be judged at a glance; optionally also the start-up chart at 2x.
+
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "GallerySheet.h"
+#include "Renderer.h"
+#include "SampleCharts.h"
+
+namespace {
+
+constexpr int kCellW = 250;
+constexpr int kCellH = 210;
+
+QImage Draw(const rmc::ChartModel& c, const QImage& picture = QImage()) {
+  return rmc::RenderChart(c, picture, QSize(c.width, c.height), 1.0);
+}
+
+rmc::ChartModel Cell() { return gallery::CellChart(kCellW, kCellH); }
+
+void AddPieStyles(gallery::GallerySheet& sheet) {
+  static const char* kNames[] = {"PIE_FLAT",       "PIE_GRADIENT",  "PIE_3D",
+                                 "PIE_3D_GRADIENT", "DONUT_FLAT",   "DONUT_GRADIENT",
+                                 "DONUT_3D",       "DONUT_3D_GRADIENT"};
+  sheet.AddSection("Pie styles (explode -2: the largest slice pulled out)");
+  for (int i = 0; i < 8; ++i) {
+    auto c = Cell();
+    c.regions[0].series[0].style = 51 + i;
+    c.regions[0].series[0].explodeMode = -2;
+    c.regions[0].series[0].startAngle = 20;
+    sheet.AddCell(QString("%1 %2").arg(51 + i).arg(kNames[i]), Draw(c));
+  }
+  sheet.AddSection("Explode modes and translucency");
+  const struct { int style, explode, lucent; const char* title; } kCases[] = {
+      {54, 0, 0, "3D, explode 0"},        {54, 2, 0, "3D, explode 2"},
+      {54, -1, 0, "3D, explode -1 (all)"}, {58, -1, 1, "donut 3D, all, lucent"},
+      {53, -2, 1, "3D lucent, -2"},       {52, -1, 1, "gradient lucent, all"}};
+  for (const auto& k : kCases) {
+    auto c = Cell();
+    c.bgColor = 0xFFE8EEF6;
+    auto& s = c.regions[0].series[0];
+    s.style = k.style;
+    s.explodeMode = k.explode;
+    s.lucent = k.lucent;
+    s.startAngle = 300;
+    sheet.AddCell(k.title, Draw(c));
+  }
+}
+
+void AddValueLabels(gallery::GallerySheet& sheet) {
+  static const struct { int code; const char* what; } kCodes[] = {
+      {0, "none"},          {1, "value"},           {5, "percent"},
+      {6, "label"},         {7, "label + value"},   {8, "label + percent"},
+      {11, "value + percent"}, {15, "label, outside"}, {16, "label + value, outside"},
+      {17, "label + percent, outside"}};
+  sheet.AddSection("Value labels");
+  for (const auto& k : kCodes) {
+    auto c = Cell();
+    auto& s = c.regions[0].series[0];
+    s.style = k.code >= 15 ? 54 : 52;
+    s.valueLabels = k.code;
+    s.values = {35, 25, 20, 12, 8, 3, 2};
+    c.regions[0].legend->text = "North*South*East*West*Other*Misc*Rest*";
+    sheet.AddCell(QString("%1 %2").arg(k.code).arg(k.what), Draw(c));
+  }
+}
+
+void AddLegends(gallery::GallerySheet& sheet) {
+  static const char* kNames[] = {"NONE", "TOP", "LEFT", "RIGHT", "BOTTOM", "UL", "UR", "LL",
+                                 "LR", "ONVLABELS", "CUSTOM", "CUSTOM_TOP", "CUSTOM_LEFT",
+                                 "CUSTOM_RIGHT", "CUSTOM_BOTTOM", "CUSTOM_UL", "CUSTOM_UR",
+                                 "CUSTOM_LL", "CUSTOM_LR", "CUSTOM_CENTER", "CUSTOM_CR",
+                                 "CUSTOM_CL"};
+  sheet.AddSection("Legend alignments (frame RECT)");
+  for (int i = 0; i <= 21; ++i) {
+    auto c = Cell();
+    const int code = i == 0 ? -1 : i;
+    c.regions[0].legend->alignment = code;
+    c.regions[0].series[0].style = i == 19 ? 55 : 51;
+    sheet.AddCell(QString("%1 %2").arg(code).arg(kNames[i]), Draw(c));
+  }
+  static const char* kFrames[] = {"NORECT", "RECT", "RECTSHADOW", "ROUNDRECT", "ROUNDRECTSHADOW"};
+  sheet.AddSection("Legend frames (alignment RIGHT)");
+  for (int st = 1; st <= 5; ++st) {
+    auto c = Cell();
+    c.bgColor = 0xFFF0F8FF;
+    c.regions[0].legend->alignment = 3;
+    c.regions[0].legend->style = st;
+    c.regions[0].legend->bgColor = 0x00C0DCC0;
+    c.regions[0].series[0].style = 52;
+    sheet.AddCell(QString("%1 %2").arg(st).arg(kFrames[st - 1]), Draw(c));
+  }
+}
+
+void AddControlStyles(gallery::GallerySheet& sheet) {
+  static const char* kNames[] = {"FLAT", "FLATSHADOW", "3D", "3DLIGHT", "IMAGE", "IMAGETILED"};
+  sheet.AddSection("Control styles (background picture for IMAGE and IMAGETILED)");
+  const QImage paper = gallery::PaperPicture(90, 60);
+  for (int st = 0; st <= 5; ++st) {
+    auto c = Cell();
+    c.bgColor = 0xFFF0F8FF;
+    c.ctrlStyle = st;
+    c.regions[0].series[0].style = 53;
+    c.regions[0].legend->alignment = 4;
+    c.regions[0].legend->style = 2;
+    sheet.AddCell(QString("%1 %2").arg(st).arg(kNames[st]), Draw(c, paper));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n");
+    return 2;
+  }
+  gallery::GallerySheet sheet(6);
+  sheet.AddSection("Start-up chart (348 x 348), Latin and Cyrillic legend");
+  sheet.AddCell("DONUT_3D_GRADIENT, lucent, explode -2", Draw(gallery::StartupChart(false)));
+  sheet.AddCell(QString::fromUtf8("Молоко, Мясо, Рыба, Овощи"), Draw(gallery::StartupChart(true)));
+  AddPieStyles(sheet);
+  AddValueLabels(sheet);
+  AddLegends(sheet);
+  AddControlStyles(sheet);
+  const QImage out = sheet.Compose("Charting engine style gallery");
+  QImageWriter writer(QString::fromLocal8Bit(argv[1]));
+  if (!writer.write(out)) {
+    std::fprintf(stderr, "rmchart-gallery: cannot write %s: %s\n", argv[1],
+                 writer.errorString().toLocal8Bit().constData());
+    return 1;
+  }
+  if (argc == 3) {
+    // The start-up chart at twice the pixel density, as a high-density screen shows it.
+    const auto chart = gallery::StartupChart(true);
+    const QImage hi = rmc::RenderChart(chart, QImage(), QSize(chart.width, chart.height), 2.0);
+    QImageWriter second(QString::fromLocal8Bit(argv[2]));
+    if (!second.write(hi)) {
+      std::fprintf(stderr, "rmchart-gallery: cannot write %s\n", argv[2]);
+      return 1;
+    }
+  }
+  return 0;
+}
