@@ -1,0 +1,54 @@
+// Colours, style codes and fonts.
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include "Colors.h"
+#include "FontCache.h"
+#include "StyleCodes.h"
+
+TEST(Colors, WindowsAndArgbValues) {
+  struct Case {
+    uint32_t value;
+    QColor want;
+  } cases[] = {
+      {255, QColor(255, 0, 0)},          {65534, QColor(254, 255, 0)},
+      {48896, QColor(0, 191, 0)},        {16744448, QColor(0, 128, 255)},
+      {0x00C0DCC0, QColor(0xC0, 0xDC, 0xC0)}, {0, QColor(0, 0, 0)},
+      {0xFF669966, QColor(0x66, 0x99, 0x66)}, {0xFFF0F8FF, QColor(0xF0, 0xF8, 0xFF)},
+      {0x80FF0000, QColor(255, 0, 0, 128)},   {0x01000000, QColor(0, 0, 0, 1)},
+  };
+  for (const auto& k : cases) EXPECT_EQ(rmc::ColorFromValue(k.value), k.want) << std::hex << k.value;
+}
+
+TEST(Colors, TextContrastPicksTheReadableOne) {
+  EXPECT_EQ(rmc::ContrastText(QColor(20, 30, 120)), QColor(Qt::white));
+  EXPECT_EQ(rmc::ContrastText(QColor(250, 240, 100)), QColor(Qt::black));
+  EXPECT_EQ(rmc::ContrastText(QColor(Qt::white)), QColor(Qt::black));
+}
+
+TEST(StyleCodes, UnknownCodesFallBackToThePlainVariant) {
+  EXPECT_EQ(rmc::DecodeCtrlStyle(5), rmc::CtrlStyle::ImageTiled);
+  EXPECT_EQ(rmc::DecodeCtrlStyle(6), rmc::CtrlStyle::Flat);
+  EXPECT_EQ(rmc::DecodeCtrlStyle(-1), rmc::CtrlStyle::Flat);
+  const auto d = rmc::DecodePieStyle(58);
+  EXPECT_TRUE(d.donut && d.threeD && d.gradient);
+  const auto p = rmc::DecodePieStyle(50);
+  EXPECT_FALSE(p.donut || p.threeD || p.gradient);
+  EXPECT_TRUE(rmc::DecodePieStyle(53).threeD && !rmc::DecodePieStyle(53).gradient);
+  EXPECT_EQ(rmc::DecodeLegendPlace(22), rmc::LegendPlace::None);
+  EXPECT_EQ(rmc::DecodeLegendPlace(21), rmc::LegendPlace::CustomCenterLeft);
+  EXPECT_EQ(rmc::DecodeLegendFrame(5), rmc::LegendFrame::RoundRectShadow);
+  EXPECT_EQ(rmc::DecodeLegendFrame(0), rmc::LegendFrame::NoRect);
+  EXPECT_FALSE(rmc::DecodeLabelStyle(3).any());
+}
+
+TEST(Fonts, WindowsFacesMapToInstalledTwinsAndAreCached) {
+  const auto& comic = rmc::FontFor({"Comic Sans MS", 14, true});
+  EXPECT_EQ(QFontInfo(comic.font).family(), QStringLiteral("Comic Neue"));
+  const auto& arial = rmc::FontFor({"Arial", 8, false});
+  EXPECT_EQ(QFontInfo(arial.font).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(arial.font.pixelSize(), 11);  // 8 pt at 96 dpi
+  EXPECT_EQ(&rmc::FontFor({"Arial", 8, false}), &arial);
+  EXPECT_NE(&rmc::FontFor({"Arial", 8, true}), &arial);
+}
