@@ -14,10 +14,11 @@
 #include <QPainter>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <cstdlib>
-#include <memory>
+#include <string_view>
 
 #include "PeerPie.h"
 
@@ -113,6 +114,14 @@ BENCHMARK(BM_QtChartsExport)->Name("export")->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  // --snapshot FILE.png writes the redrawn picture, to check what is timed.
+  if (argc == 3 && std::string_view(argv[1]) == "--snapshot") {
+    PeerChart chart;
+    QImage image(peer::kRedrawSize, peer::kRedrawSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    chart.Paint(image);
+    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
