@@ -30,7 +30,7 @@ CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QR
   g.text = TextFromCp1251(c.text);
   g.bgColor = ColorFromValue(c.bgColor);
   g.textColor = ColorFromValue(c.textColor);
-  g.font = FontSpec{family, double(std::clamp(c.fontSize, 1, 72)), c.bold != 0};
+  g.font = FontKey{family, double(std::clamp(c.fontSize, 1, 72)), c.bold != 0};
   double h = std::ceil(FontFor(g.font).metrics.height()) + 4;
   const double stripH = alone ? region.height() : std::min(region.height(), h);
   // A strip lower than its text gets a smaller font rather than clipped text.
@@ -83,7 +83,7 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     plot.setTop(g.caption.strip.bottom());
   }
   if (!rm.footer.empty()) {
-    g.footerFont = FontSpec{family, 7, false};
+    g.footerFont = FontKey{family, 7, false};
     const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
     if (plot.height() >= 3 * fh) {
       g.footer = FontFor(g.footerFont).metrics.elidedText(TextFromCp1251(rm.footer), Qt::ElideRight,
@@ -149,7 +149,9 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     const QRectF room(plot.left() + w * double(i), plot.top(), w, plot.height());
     PieRequest q;
     q.series = &rm.series[i];
-    q.labels = SplitLegendText(legendText, rm.series[i].values.size());
+    // Slice names are needed only when a label shows them.
+    if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
+      q.labels = SplitLegendText(legendText, rm.series[i].values.size());
     q.family = family;
     q.labelsFromLegend = place == LegendPlace::OnLabels;
     q.under = under;

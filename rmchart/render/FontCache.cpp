@@ -42,21 +42,21 @@ QString ChartFamily(const QString& requested) {
   return requested.trimmed().isEmpty() ? QStringLiteral("Liberation Sans") : requested;
 }
 
-const CachedFont& FontFor(const FontSpec& spec) {
+const CachedFont& FontFor(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
-  const int px = std::clamp(int(std::lround(spec.points * 96.0 / 72.0)), 1, 400);
-  const QString key = spec.family + QLatin1Char('|') + QString::number(px) +
-                      (spec.bold ? QLatin1String("|b") : QLatin1String("|n"));
+  const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
+  const QString name = key.family + QLatin1Char('|') + QString::number(px) +
+                       (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
   std::lock_guard<std::mutex> lock(cache.mutex);
-  auto it = cache.fonts.constFind(key);
+  auto it = cache.fonts.constFind(name);
   if (it != cache.fonts.constEnd()) return **it;
-  QFont font(spec.family);
+  QFont font(key.family);
   font.setPixelSize(px);
-  font.setBold(spec.bold);
+  font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   auto entry = std::make_shared<CachedFont>(CachedFont{font, QFontMetricsF(font)});
-  cache.fonts.insert(key, entry);
+  cache.fonts.insert(name, entry);
   return *entry;
 }
 

@@ -9,7 +9,7 @@
 
 namespace rmc {
 
-struct FontSpec {
+struct FontKey {
   QString family;
   double points = 8;  // at 96 dpi
   bool bold = false;
@@ -20,8 +20,8 @@ struct CachedFont {
   QFontMetricsF metrics;
 };
 
-// The font for `spec`; the reference stays valid for the process life.
-const CachedFont& FontFor(const FontSpec& spec);
+// The font for `key`; the reference stays valid for the process life.
+const CachedFont& FontFor(const FontKey& key);
 
 // The chart font's family, or the engine's default face when none is named.
 QString ChartFamily(const QString& requested);

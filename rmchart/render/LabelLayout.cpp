@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "Colors.h"
 #include "Cp1251.h"
@@ -96,7 +97,7 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
 }
 
 void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF& area,
-                 const QColor& under) {
+                 const QColor& under, const QRectF& avoid) {
   const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
   const double h = std::ceil(fm.height());
   std::vector<QRectF> inside;
@@ -108,20 +109,29 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
     const double m = (s.start + s.span / 2) * kDeg;
     const double w = std::ceil(fm.horizontalAdvance(q.text)) + 2;
     if (!q.forceOutside) {
-      const QPointF at = pie.center + s.offset +
-                         QPointF(pie.rx * ringMid * std::cos(m), pie.ry * ringMid * std::sin(m));
-      const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-      const bool clear = std::none_of(inside.begin(), inside.end(),
-                                      [&](const QRectF& o) { return o.intersects(box); });
-      if (clear && BoxInsideSlice(pie, s, box)) {
+      // On the bisector, at the usual depth first, then nearer the rim or the
+      // centre where a thin slice has more room.
+      const double pie3[] = {ringMid, 0.74, 0.5};
+      const double ring1[] = {ringMid};
+      const bool ring = pie.holeRatio > 0;
+      bool placed = false;
+      for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
+        const QPointF at =
+            pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
+        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
+        const bool clear = std::none_of(inside.begin(), inside.end(),
+                                        [&](const QRectF& o) { return o.intersects(box); });
+        if (!clear || !BoxInsideSlice(pie, s, box)) continue;
         inside.push_back(box);
         LabelGeom g;
         g.text = q.text;
         g.box = box;
         g.textColor = ContrastText(Over(s.color, under));
         pie.labels.push_back(g);
-        continue;
+        placed = true;
+        break;
       }
+      if (placed) continue;
     }
     const QPointF c = pie.center + s.offset;
     const double wantY = c.y() + (pie.ry + 8) * std::sin(m) +
@@ -130,21 +140,31 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
   }
   if (outside.empty()) return;
 
-  // Each side holds as many labels as its height allows; the largest slices
-  // keep theirs.
-  const auto capacity = std::size_t(std::max(0.0, area.height() / h));
+  // Each side holds as many labels as its height allows (less a corner
+  // legend standing in its column); the largest slices keep theirs.
   std::vector<Outside*> sides[2];
   for (auto& o : outside) sides[o.right ? 1 : 0].push_back(&o);
   double reach = 0;
   for (const auto& s : pie.slices) reach = std::max(reach, std::hypot(s.offset.x(), s.offset.y()));
   for (int side = 0; side < 2; ++side) {
     auto& list = sides[side];
+    double top = area.top(), bottom = area.bottom();
+    const double edge = pie.rx + reach + 12;
+    const QRectF column =
+        (side == 1 ? QRectF(QPointF(pie.center.x() + edge, top), area.bottomRight())
+                   : QRectF(area.topLeft(), QPointF(pie.center.x() - edge, bottom)))
+            .normalized();
+    if (!avoid.isEmpty() && avoid.intersects(column)) {
+      if (avoid.center().y() < area.center().y()) top = std::max(top, avoid.bottom() + 2);
+      else bottom = std::min(bottom, avoid.top() - 2);
+    }
+    const auto capacity = std::size_t(std::max(0.0, (bottom - top) / h));
     if (list.size() > capacity) {
       std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(capacity), list.end(),
                        [](auto* a, auto* b) { return a->value > b->value; });
       list.resize(capacity);
     }
-    Spread(list, area.top(), area.bottom());
+    Spread(list, top, bottom);
     for (Outside* o : list) {
       const LabelRequest& q = requests[o->request];
       const SliceGeom& s = pie.slices[q.sliceIndex];
@@ -156,7 +176,6 @@ void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF&
                                                          (std::sin(m) > 0 ? pie.depth : 0.0));
       g.elbow = c + QPointF((pie.rx + 8) * std::cos(m),
                             (pie.ry + 8) * std::sin(m) + (std::sin(m) > 0 ? pie.depth : 0.0));
-      const double edge = pie.rx + reach + 12;
       const double room = o->right ? area.right() - (pie.center.x() + edge)
                                    : (pie.center.x() - edge) - area.left();
       g.fullWidth = std::ceil(fm.horizontalAdvance(q.text)) + 2;

@@ -26,9 +26,10 @@ struct LabelRequest {
 };
 
 // Places the labels of `requests` around `pie` within `area` (the pie's
-// room, outside labels included). Fills pie.labels.
+// room, outside labels included), keeping outside labels off `avoid` (a
+// corner legend; may be empty). Fills pie.labels.
 void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF& area,
-                 const QColor& under);
+                 const QColor& under, const QRectF& avoid = QRectF());
 
 // True when a box at `box` lies within the slice on the top face.
 bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& box);

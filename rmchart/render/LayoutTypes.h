@@ -44,7 +44,7 @@ struct PieGeom {
   bool emptyOutline = false;  // no positive value: outline only
   std::vector<SliceGeom> slices;
   std::vector<LabelGeom> labels;
-  FontSpec labelFont;
+  FontKey labelFont;
   QColor outlineColor;   // of the empty outline
   QRectF footprint;      // everything the pie covers, pulled-out slices included
 };
@@ -63,7 +63,7 @@ struct LegendGeom {
   QRectF box;
   QColor bgColor;
   QColor textColor;
-  FontSpec font;
+  FontKey font;
   std::vector<LegendEntryGeom> entries;
   QString moreText;      // "+N more" when not every entry fits
   QRectF moreBox;
@@ -75,7 +75,7 @@ struct CaptionGeom {
   QString text;
   QColor bgColor;
   QColor textColor;
-  FontSpec font;
+  FontKey font;
 };
 
 struct RegionGeom {
@@ -84,7 +84,7 @@ struct RegionGeom {
   CaptionGeom caption;
   QString footer;
   QRectF footerBox;
-  FontSpec footerFont;
+  FontKey footerFont;
   QColor footerColor;
   QRectF plotArea;       // what is left for the pies after caption, footer, legend
   std::vector<PieGeom> pies;

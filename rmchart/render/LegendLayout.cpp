@@ -52,7 +52,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   g.frame = DecodeLegendFrame(model.style);
   g.bgColor = ColorFromValue(model.bgColor);
   g.textColor = ColorFromValue(model.textColor);
-  g.font = FontSpec{family, double(std::clamp(model.fontSize, 1, 72)), model.bold != 0};
+  g.font = FontKey{family, double(std::clamp(model.fontSize, 1, 72)), model.bold != 0};
   const std::size_t total = CountLegendEntries(model.text);
   if (total == 0 || maxSize.width() < 2 * kPad + 8 || maxSize.height() < 2 * kPad + 4) return g;
 

@@ -64,7 +64,7 @@ struct Plan {
   PieStyle style;
   LabelStyle ls;
   QRectF area;
-  FontSpec labelFont;
+  FontKey labelFont;
   std::size_t first, last, largest;
   double sum;
   bool anyExploded;
@@ -79,9 +79,13 @@ bool Exploded(const Plan& p, std::size_t i) {
   return mode >= 1 && i == std::size_t(mode) - 1;
 }
 
-// Places the pie leaving `reserveW` on each side and `reserveH` above and
-// below for outside labels.
-PieGeom Place(const Plan& p, double reserveW, double reserveH) {
+// Room kept free around the pie for outside labels.
+struct Reserve {
+  double left = 0, right = 0, vertical = 0;  // vertical: above and below each
+};
+
+// Places the pie leaving `reserve` around it for outside labels.
+PieGeom Place(const Plan& p, Reserve reserve) {
   PieGeom g;
   g.style = p.style;
   g.holeRatio = p.style.donut ? kHoleRatio : 0.0;
@@ -90,25 +94,34 @@ PieGeom Place(const Plan& p, double reserveW, double reserveH) {
   const Shape& shape = p.shape;
   const QRectF& area = p.area;
   QRectF room = area;
-  double rx = FitRadius(shape, area.width() - 2 * reserveW, area.height() - 2 * reserveH);
-  if (rx < 10 && reserveW > 0) {
-    reserveW = reserveH = 0;
-    rx = FitRadius(shape, area.width(), area.height());
+  auto fit = [&](const QRectF& r) {
+    return FitRadius(shape, r.width() - reserve.left - reserve.right,
+                     r.height() - 2 * reserve.vertical);
+  };
+  // The pie is centred in what the labels leave of `r`.
+  auto pieRoom = [&](const QRectF& r) { return r.adjusted(reserve.left, 0, -reserve.right, 0); };
+  double rx = fit(area);
+  if (rx < 10 && reserve.left + reserve.right > 0) {
+    reserve = Reserve{};
+    rx = fit(area);
   }
 
   // A corner legend: move out of its way when the pie would lie under it and
   // the rest of the area still holds a decent pie.
   const PieRequest& q = *p.q;
   if (q.avoid && rx > 0 &&
-      Covers(shape, Footprint(shape, area, rx + reserveW / shape.grow), *q.avoid)) {
+      Covers(shape,
+             Footprint(shape, pieRoom(area),
+                       rx + std::max(reserve.left, reserve.right) / shape.grow),
+             *q.avoid)) {
     const QRectF& b = *q.avoid;
     QRectF beside = area, below = area;
     if (b.center().x() < area.center().x()) beside.setLeft(b.right() + kMargin);
     else beside.setRight(b.left() - kMargin);
     if (b.center().y() < area.center().y()) below.setTop(b.bottom() + kMargin);
     else below.setBottom(b.top() - kMargin);
-    const double r1 = FitRadius(shape, beside.width() - 2 * reserveW, beside.height() - 2 * reserveH);
-    const double r2 = FitRadius(shape, below.width() - 2 * reserveW, below.height() - 2 * reserveH);
+    const double r1 = fit(beside);
+    const double r2 = fit(below);
     const double best = std::max(r1, r2);
     if (best >= std::max(12.0, rx * 0.55)) {
       room = r1 >= r2 ? beside : below;
@@ -116,7 +129,16 @@ PieGeom Place(const Plan& p, double reserveW, double reserveH) {
     }
   }
 
-  const QRectF fp = Footprint(shape, room, rx);
+  QRectF fp = Footprint(shape, pieRoom(room), rx);
+  // The series alignment places the pie in room that is larger than it.
+  const QRectF within = pieRoom(room);
+  switch (p.s->alignment) {
+    case 2: fp.moveLeft(within.left()); break;
+    case 3: fp.moveRight(within.right()); break;
+    case 4: fp.moveTop(within.top()); break;
+    case 5: fp.moveBottom(within.bottom()); break;
+    default: break;
+  }
   g.footprint = fp;
   g.rx = rx;
   g.ry = rx * shape.tilt;
@@ -172,7 +194,8 @@ PieGeom Place(const Plan& p, double reserveW, double reserveH) {
     angle += span;
   }
   flush();
-  if (!requests.empty()) PlaceLabels(g, std::move(requests), area, q.under);
+  if (!requests.empty())
+    PlaceLabels(g, std::move(requests), area, q.under, q.avoid.value_or(QRectF()));
   return g;
 }
 
@@ -187,7 +210,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   p.ls = DecodeLabelStyle(s.valueLabels);
   if (q.labelsFromLegend) p.ls.label = true;
   p.area = areaIn.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  p.labelFont = FontSpec{q.family, p.area.height() < 120 ? 7.0 : 8.0, false};
+  p.labelFont = FontKey{q.family, p.area.height() < 120 ? 7.0 : 8.0, false};
 
   // Which slices take part, and their sum.
   const std::size_t n = s.values.size();
@@ -211,7 +234,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   p.shape = Shape{p.style.threeD ? kTilt3D : 1.0, p.style.threeD ? kDepthRatio : 0.0,
                   p.anyExploded ? 1.0 + kExplode : 1.0};
   p.labelled = p.ls.any() && p.sum > 0;
-  if (!p.labelled) return Place(p, 0, 0);
+  if (!p.labelled) return Place(p, Reserve{});
 
   const QFontMetricsF& fm = FontFor(p.labelFont).metrics;
   const double lineH = std::ceil(fm.height()) + 4;
@@ -227,16 +250,30 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
       widest = std::max(widest, fm.horizontalAdvance(LabelText(p.ls, v, p.sum, name)));
       ++measured;
     }
-    return Place(p, std::min(std::ceil(widest) + 20, maxReserve), lineH);
+    const double side = std::min(std::ceil(widest) + 20, maxReserve);
+    return Place(p, Reserve{side, side, lineH});
   }
   // Inside labels: try without room for spilled labels first; only when some
   // do not fit inside is the pie made smaller to give them room.
-  PieGeom g = Place(p, 0, 0);
-  double spilled = 0;
-  for (const LabelGeom& l : g.labels)
-    if (l.outside) spilled = std::max(spilled, l.fullWidth);
-  if (spilled == 0) return g;
-  return Place(p, std::min(std::ceil(spilled) + 20, maxReserve), lineH);
+  // Room only on the sides that need it, so the pie stays as large as it can;
+  // a smaller pie may push more labels out, so repeat until the room holds.
+  auto room = [&](double w) { return w > 0 ? std::min(std::ceil(w) + 20, maxReserve) : 0.0; };
+  Reserve reserve;
+  PieGeom g = Place(p, reserve);
+  for (int pass = 0; pass < 3; ++pass) {
+    Reserve need = reserve;
+    for (const LabelGeom& l : g.labels) {
+      if (!l.outside) continue;
+      double& side = l.box.center().x() < g.center.x() ? need.left : need.right;
+      side = std::max(side, room(l.fullWidth));
+      need.vertical = lineH;
+    }
+    if (need.left == reserve.left && need.right == reserve.right && need.vertical == reserve.vertical)
+      break;
+    reserve = need;
+    g = Place(p, reserve);
+  }
+  return g;
 }
 
 }  // namespace rmc

@@ -125,6 +125,22 @@ void PaintSides(QPainter& p, const PieGeom& g) {
       items.push_back({c.y() + g.ry * std::sin(mid * kDeg), WallPath(c, g.rx, g.ry, g.depth, a, b),
                        WallBrush(g, s.color, 0.72)});
     });
+    // Through translucent tops the hidden walls show too: the back of the
+    // outer wall and the front of the hole's wall.
+    if (s.color.alpha() < 255) {
+      ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
+        items.push_back({-2e12 + c.y(), WallPath(c, g.rx, g.ry, g.depth, a, b),
+                         QBrush(Darken(s.color, 0.55))});
+      });
+      if (hr > 0) {
+        ForEachPart(s.start, s.span, 0, 180, [&](double a, double b) {
+          const double mid = (a + b) / 2;
+          items.push_back({c.y() + g.ry * hr * std::sin(mid * kDeg),
+                           WallPath(c, g.rx * hr, g.ry * hr, g.depth, a, b),
+                           QBrush(Darken(s.color, 0.65))});
+        });
+      }
+    }
     // Inner wall of the hole: its back half shows through the hole.
     if (hr > 0) {
       ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {

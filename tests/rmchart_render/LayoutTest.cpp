@@ -157,6 +157,25 @@ TEST(LegendLayout, CornerLegendMovesThePieAsideWhenThereIsRoom) {
   }
 }
 
+TEST(LegendLayout, OutsideLabelsKeepOffACornerLegend) {
+  for (int32_t align : {5, 6, 7, 8}) {
+    for (int32_t code : {1, 16, 17}) {
+      for (int size : {160, 240, 348}) {
+        auto c = OnePie({37, 18, 52, 29, 3, 2}, {}, 58, size);
+        Series(c).valueLabels = code;
+        Series(c).explodeMode = -2;
+        AddLegend(c, "Label1*Label2*Label3*Label4*Label5*Label6*", align, 1);
+        const auto geom = rmc::LayoutChart(c, QSize(size, size));
+        const auto& region = geom.regions[0];
+        for (const auto& l : region.pies[0].labels) {
+          if (!l.outside) continue;
+          EXPECT_FALSE(l.box.intersects(region.legend.box)) << align << " " << code << " " << size;
+        }
+      }
+    }
+  }
+}
+
 TEST(LegendLayout, EntriesSplitAtStars) {
   using V = std::vector<std::string_view>;
   EXPECT_EQ(rmc::SplitLegendText("A*B*", 100), (V{"A", "B"}));
@@ -197,7 +216,7 @@ TEST(Labels, OutsideLabelsNeverOverlap) {
     auto c = OnePie(values, {}, code == 16 ? 54 : 51, 348);
     Series(c).valueLabels = code;
     std::string legend;
-    for (std::size_t i = 0; i < values.size(); ++i) legend += "Item " + std::to_string(i) + "*";
+    for (std::size_t i = 0; i < values.size(); ++i) legend.append("Item ").append(std::to_string(i)).append("*");
     AddLegend(c, legend, -1);
     const auto geom = rmc::LayoutChart(c, QSize(348, 348));
     const auto& labels = FirstPie(geom).labels;
@@ -250,7 +269,7 @@ TEST(HugeSeries, MillionSlicesFoldIntoWhatCanBeSeen) {
   Series(c).explodeMode = -2;
   std::string legend;
   legend.reserve(9000000);
-  for (int i = 0; i < 1000000; ++i) legend += "L" + std::to_string(i) + "*";
+  for (int i = 0; i < 1000000; ++i) legend.append("L").append(std::to_string(i)).append("*");
   AddLegend(c, legend, 3);
   const auto geom = rmc::LayoutChart(c, QSize(348, 348));
   const auto& pie = FirstPie(geom);
@@ -312,4 +331,39 @@ TEST(AbsurdInput, AnyCodeOrNumberLaysOutAndDraws) {
   s.rangeFirst = 5;
   s.rangeLast = 2;  // empty range
   EXPECT_TRUE(FirstPie(rmc::LayoutChart(c, QSize(100, 100))).emptyOutline);
+}
+
+TEST(LegendLayout, FloatingLegendsLeaveThePieAlone) {
+  auto plain = OnePie({1, 2, 3}, {}, 54);
+  const double rx = FirstPie(rmc::LayoutChart(plain, QSize(300, 300))).rx;
+  for (int32_t align = 9; align <= 21; ++align) {
+    auto c = plain;
+    AddLegend(c, "a*b*c*", align);
+    const auto geom = rmc::LayoutChart(c, QSize(300, 300));
+    EXPECT_EQ(FirstPie(geom).rx, rx) << align;
+    if (align > 9) {
+      EXPECT_TRUE(geom.regions[0].legend.visible) << align;
+      EXPECT_TRUE(geom.regions[0].rect.contains(geom.regions[0].legend.box)) << align;
+    }
+  }
+}
+
+TEST(PieLayout, AlignmentPlacesThePieInWideRoom) {
+  struct Case {
+    int32_t alignment;
+    int dx, dy;  // sign of the pie centre's offset from the region centre
+  } cases[] = {{1, 0, 0}, {2, -1, 0}, {3, 1, 0}, {4, 0, -1}, {5, 0, 1}, {77, 0, 0}};
+  for (const Case& k : cases) {
+    for (QSize size : {QSize(500, 200), QSize(200, 500)}) {
+      auto c = OnePie({1, 2}, {}, 51);
+      c.regions[0].width = c.regions[0].height = 0;  // the whole chart
+      Series(c).alignment = k.alignment;
+      const auto geom = rmc::LayoutChart(c, size);
+      const QPointF d = FirstPie(geom).center - geom.regions[0].rect.center();
+      auto sign = [](double v) { return v > 1 ? 1 : v < -1 ? -1 : 0; };
+      const bool wide = size.width() > size.height();
+      EXPECT_EQ(sign(d.x()), wide ? k.dx : 0) << k.alignment;
+      EXPECT_EQ(sign(d.y()), wide ? 0 : k.dy) << k.alignment;
+    }
+  }
 }

@@ -218,3 +218,17 @@ TEST(RenderPixels, DegenerateSizesAndModelsDoNotCrash) {
   EXPECT_FALSE(rmc::RenderChart(c, QImage(), QSize(100, 100), std::nan("")).isNull());
   EXPECT_TRUE(rmc::RenderChart(c, QImage(), QSize(100000, 100000)).isNull());
 }
+
+TEST(RenderPixels, LegendFramesFillOnlyWhenFramed) {
+  for (int32_t style : {1, 2, 3, 4, 5, 0, 42}) {
+    auto c = OnePie({1}, {kRed});
+    AddLegend(c, "Only*", 3, style);
+    c.regions[0].legend->bgColor = 0x0000FFFF;  // Windows RGB yellow
+    const auto geom = rmc::LayoutChart(c, QSize(300, 300));
+    const auto& box = geom.regions[0].legend.box;
+    const QImage img = Render(c);
+    const QColor inside = At(img, QPointF(box.left() + 2.5, box.center().y()));
+    const bool framed = style >= 2 && style <= 5;
+    EXPECT_TRUE(Near(inside, framed ? QColor(Qt::yellow) : QColor(Qt::white))) << style;
+  }
+}

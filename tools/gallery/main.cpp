@@ -110,6 +110,47 @@ void AddControlStyles(gallery::GallerySheet& sheet) {
   }
 }
 
+void AddRegions(gallery::GallerySheet& sheet) {
+  sheet.AddSection("Regions: border, caption inside a pie region, footer, two series");
+  {
+    auto c = Cell();
+    c.regions[0].border = 1;
+    c.regions[0].footer = "Region border and footer";
+    sheet.AddCell("border 1, footer", Draw(c));
+  }
+  {
+    auto c = Cell();
+    c.regions[0].caption = rmc::CaptionModel{0xFF2F4F6F, 0x00FFFFFF, 10, 1, gallery::Cp("Продажи 2024")};
+    c.regions[0].series[0].style = 56;
+    c.regions[0].legend->alignment = 3;
+    sheet.AddCell("caption strip, Cyrillic title", Draw(c));
+  }
+  {
+    auto c = Cell();
+    c.regions[0].series.push_back(c.regions[0].series[0]);
+    c.regions[0].series[1].style = 57;
+    c.regions[0].series[1].values = {5, 9, 14};
+    c.regions[0].legend->alignment = 4;
+    sheet.AddCell("two series side by side", Draw(c));
+  }
+  {
+    auto c = Cell();
+    c.regions[0].series[0].values = {0, -3, 0};
+    c.regions[0].series[0].style = 53;
+    sheet.AddCell("nothing positive: outline", Draw(c));
+  }
+  {
+    auto c = Cell();
+    c.bgColor = 0xFF1E2630;
+    c.ctrlStyle = 2;
+    c.regions[0].series[0].style = 58;
+    c.regions[0].series[0].lucent = 1;
+    c.regions[0].series[0].valueLabels = 17;
+    c.regions[0].series[0].explodeMode = 1;
+    sheet.AddCell("dark background, lucent, labels", Draw(c));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +167,7 @@ int main(int argc, char** argv) {
   AddValueLabels(sheet);
   AddLegends(sheet);
   AddControlStyles(sheet);
+  AddRegions(sheet);
   const QImage out = sheet.Compose("Charting engine style gallery");
   QImageWriter writer(QString::fromLocal8Bit(argv[1]));
   if (!writer.write(out)) {
