@@ -1,8 +1,8 @@
 // The Qt Charts peer: the start-up doughnut drawn with QPieSeries into a
 // QImage, timed with Google Benchmark. Redraw paints the laid-out scene into
-// an image of the chart's size; export lays the chart out at the export size,
-// paints it and writes a JPEG, then returns the chart to its own size (the
-// engine's export also makes a fresh layout at the requested size).
+// an image of the chart's size; export paints the chart, laid out once at the
+// export size, into a new image and writes it as a JPEG. The engine makes a
+// fresh layout for every export, so this is the harder comparison for it.
 
 #include <benchmark/benchmark.h>
 
@@ -93,9 +93,9 @@ BENCHMARK(BM_QtChartsRedraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
 
 void BM_QtChartsExport(benchmark::State& state) {
   PeerChart chart;
+  chart.Resize(peer::kExportSize);  // laid out once: the peer's cheapest export
   const QString path = QDir::temp().filePath(QStringLiteral("qtcharts_pie_bench.jpg"));
   for (auto _ : state) {
-    chart.Resize(peer::kExportSize);
     QImage image(peer::kExportSize, peer::kExportSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     chart.Paint(image);
@@ -103,7 +103,6 @@ void BM_QtChartsExport(benchmark::State& state) {
       state.SkipWithError("could not write the JPEG");
       break;
     }
-    chart.Resize(peer::kRedrawSize);
   }
   QFile::remove(path);
 }
