@@ -1,0 +1,26 @@
+#include "DataText.h"
+
+#include <cstdint>
+
+namespace bench {
+
+std::string MakeDataString(size_t lines) {
+  std::string text;
+  text.reserve(lines * 28);
+  uint32_t state = 12345;
+  for (size_t i = 0; i < lines; ++i) {
+    state = state * 1664525u + 1013904223u;  // a fixed sequence: the same text every run
+    text += "Slice ";
+    text += std::to_string(i + 1);
+    text += ';';
+    text += std::to_string(10 + (state >> 8) % 50);
+    text += '.';
+    text += std::to_string((state >> 4) % 10);
+    text += ';';
+    text += std::to_string((state >> 2) & 0xFFFFFF);
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace bench
