@@ -1,0 +1,176 @@
+#include "TQWRMChartPie.h"
+
+#include <algorithm>
+
+#include "ChartCounters.h"
+#include "DataString.h"
+#include "DeferredInit.h"
+#include "Dispatch.h"
+#include "NamedColor.h"
+#include "PieCodes.h"
+#include "SysColors.h"
+#include "TQWRMChart.h"
+#include "rmchart.h"
+
+namespace {
+// The pie is the only series in its region.
+constexpr int32_t kSeries = 1;
+
+// Random slice colours come from the first 60 named colours, recoloured
+// slices from the first 170; neither range reaches past the table.
+constexpr int32_t kSliceColorLow = 1;
+constexpr int32_t kSliceColorHigh = 60;
+constexpr int32_t kRecolorHigh = 170;
+constexpr int32_t kValueLow = 10;
+constexpr int32_t kValueHigh = 60;
+
+const int32_t kColorFallback = NamedColor(0, 0);
+
+// Arrays always go to the library as a valid address, also when empty.
+constexpr double kNoValue = 0.0;
+constexpr int32_t kNoColor = 0;
+
+void RunInitSeries(void* element) { static_cast<TQWRMChartPie*>(element)->InitSeries(); }
+}  // namespace
+
+TQWRMChartPie::TQWRMChartPie() { AddDeferredInit(&RunInitSeries, this); }
+
+int32_t TQWRMChartPie::BoundedCount(int32_t requested) {
+  return std::clamp(requested, 0, kMaxRandomSlices);
+}
+
+int32_t TQWRMChartPie::ChartId() const { return activeChart_ ? activeChart_->ChartId() : 0; }
+
+const double* TQWRMChartPie::ValuesData() const {
+  return values_.empty() ? &kNoValue : values_.data();
+}
+
+const int32_t* TQWRMChartPie::ColorsData() const {
+  return colors_.empty() ? &kNoColor : colors_.data();
+}
+
+void TQWRMChartPie::Resize(int32_t n) {
+  const auto size = static_cast<size_t>(std::max(0, n));
+  values_.resize(size, 0.0);
+  colors_.resize(size, 0);
+}
+
+std::string TQWRMChartPie::FillRandomSlices(int32_t n) {
+  std::string legend;
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto slot = static_cast<size_t>(i - 1);
+    colors_[slot] = NamedColor(RMC_RND(kSliceColorLow, kSliceColorHigh), kColorFallback);
+    values_[slot] = static_cast<double>(RMC_RND(kValueLow, kValueHigh));
+    legend += "Label";
+    legend += std::to_string(i);
+    legend += '*';
+  }
+  return legend;
+}
+
+void TQWRMChartPie::InitSeries() {
+  activeChart_ = Chart;
+  if (!activeChart_) return;
+  const int32_t id = ChartId();
+  const int32_t n = BoundedCount(Count);
+  Resize(n);
+  TData empty;
+  currentLucent_ = PullInteger(empty, LucentData, Lucent);
+  std::string legend;
+  if (RandomData) legend = FillRandomSlices(n);
+
+  RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight, RegionFooter.c_str(),
+                RegionBorder);
+  regionIndex_ = TakeRegionIndex();
+  RMC_ADDGRIDLESSSERIES(id, regionIndex_, ValuesData(), n, ColorsData(), n,
+                        PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
+                        ValueLabelCode(ValueLabels), 0, StartAngle);
+  if (Legend) {
+    RMC_ADDLEGEND(id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
+                  static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
+                  static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0);
+  }
+  RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
+  RMC_DRAW(id);
+}
+
+void TQWRMChartPie::SendSlices(const std::string& legend) {
+  const int32_t id = ChartId();
+  RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
+  RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_);
+  RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_);
+  RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str());
+  RMC_DRAW(id);
+}
+
+void TQWRMChartPie::MakeRandomData() {
+  Resize(sliceCount_);
+  if (!activeChart_) return;
+  const std::string legend = FillRandomSlices(sliceCount_);
+  SendSlices(legend);
+}
+
+void TQWRMChartPie::doSetDataStr(TData& value, uint16_t) {
+  const std::string text = PullString(value, DataStr, std::string());
+  const char separator = Separator.empty() ? '\0' : Separator.front();
+  DataSlices slices = ParseDataString(text, separator, &GetSysColor);
+  values_ = std::move(slices.values);
+  colors_ = std::move(slices.colors);
+  sliceCount_ = static_cast<int32_t>(values_.size());
+  if (!activeChart_) return;
+  SendSlices(slices.legend);
+}
+
+void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
+  const int32_t n = BoundedCount(PullInteger(value, CountData, Count));
+  sliceCount_ = n;
+  colors_.resize(static_cast<size_t>(n), 0);
+  if (!activeChart_) return;
+  for (int32_t& color : colors_) {
+    color = NamedColor(RMC_RND(kSliceColorLow, kRecolorHigh), kColorFallback);
+  }
+  RMC_SETSINGLEBARCOLORS(ChartId(), regionIndex_, ColorsData(), n);
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {
+  const int32_t choice = PullInteger(value, PieStyleData, 0);
+  if (!activeChart_) return;
+  RMC_SETSERIESSTYLE(ChartId(), regionIndex_, kSeries, PieStyleCode(choice));
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doLucent(TData& value, uint16_t) {
+  currentLucent_ = PullInteger(value, LucentData, 0);
+  if (!activeChart_) return;
+  RMC_SETSERIESLUCENT(ChartId(), regionIndex_, kSeries, currentLucent_);
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doExplode(TData& value, uint16_t) {
+  Explode = PullInteger(value, ExplodeData, 0);
+  if (!activeChart_) return;
+  RMC_SETSERIESEXPLODEMODE(ChartId(), regionIndex_, kSeries, Explode);
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doLegendAlign(TData& value, uint16_t) {
+  const int32_t choice = PullInteger(value, LegendAlignData, 0);
+  if (!activeChart_) return;
+  RMC_SETLEGENDALIGNMENT(ChartId(), regionIndex_, LegendAlignCode(choice));
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doLegendStyle(TData& value, uint16_t) {
+  const int32_t choice = PullInteger(value, LegendStyleData, 0);
+  if (!activeChart_) return;
+  RMC_SETLEGENDSTYLE(ChartId(), regionIndex_, LegendStyleCode(choice));
+  RMC_DRAW(ChartId());
+}
+
+void TQWRMChartPie::doCount(TData& value, uint16_t) {
+  const int32_t n = BoundedCount(PullInteger(value, CountData, 0));
+  sliceCount_ = n;
+  Count = n;
+  if (RandomData) MakeRandomData();
+}

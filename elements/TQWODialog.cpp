@@ -1,0 +1,3 @@
+#include "TQWODialog.h"
+
+TQWODialog::TQWODialog() : TQWFileDialog(false) { Options = 0; }

@@ -1,0 +1,3 @@
+#include "TQWSDialog.h"
+
+TQWSDialog::TQWSDialog() : TQWFileDialog(true) { Options = kAskBeforeOverwrite | kFolderMustExist; }

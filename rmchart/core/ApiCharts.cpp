@@ -1,0 +1,226 @@
+// The chart calls: create, load, size, style, draw, export.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include "ApiSupport.h"
+#include "AtomicFile.h"
+#include "ChartFile.h"
+#include "Engine.h"
+#include "ModelRules.h"
+#include "QtString.h"
+#include "TraceLine.h"
+#include "TraceSink.h"
+
+using namespace rmc;
+
+namespace {
+
+bool HaveGuiApplication() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int32_t width,
+                    int32_t height, uint32_t bgColor, int32_t ctrlStyle, int32_t exportOnly,
+                    const char* bgImage, const char* fontName, int32_t tooltipWidth,
+                    uint32_t bitmapBgColor) {
+  Engine& engine = Engine::Instance();
+  if (engine.Find(chartId) != nullptr) return RMC_E_EXISTS;
+  if (engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
+  if (!rules::Coordinate(x) || !rules::Coordinate(y) || !rules::ChartSize(width, height) ||
+      !rules::CtrlStyle(ctrlStyle)) {
+    return RMC_E_ARGUMENT;
+  }
+  ChartModel model;
+  if (const int32_t r = CopyText(bgImage, limits::kFileName, model.bgImage); r != RMC_OK) return r;
+  if (const int32_t r = CopyText(fontName, limits::kText, model.fontName); r != RMC_OK) return r;
+  model.id = chartId;
+  model.x = x;
+  model.y = y;
+  model.width = width;
+  model.height = height;
+  model.bgColor = bgColor;
+  model.ctrlStyle = ctrlStyle;
+  model.exportOnly = exportOnly;
+  model.tooltipWidth = tooltipWidth;
+  model.bitmapBgColor = bitmapBgColor;
+  engine.Add(std::move(model), parent);
+  return RMC_OK;
+}
+
+int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
+                            int32_t exportOnly, const char* fileName) {
+  Engine& engine = Engine::Instance();
+  std::string name;
+  if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
+  if (!rules::Coordinate(x) || !rules::Coordinate(y)) return RMC_E_ARGUMENT;
+  ChartEntry* existing = engine.Find(chartId);
+  if (existing == nullptr && engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
+  ChartModel model;
+  if (const int32_t r = LoadChartFile(name, model); r != RMC_OK) return r;
+  // Where the chart sits and how it is used come from this call, not from
+  // the file.
+  model.id = chartId;
+  model.x = x;
+  model.y = y;
+  model.exportOnly = exportOnly;
+  ChartEntry* chart = existing;
+  if (chart != nullptr) {
+    engine.Replace(*chart, std::move(model), parent);
+  } else {
+    chart = &engine.Add(std::move(model), parent);
+  }
+  // Drawn at once, so the host's window shows what the file holds.
+  if (HaveGuiApplication()) engine.Draw(*chart);
+  return RMC_OK;
+}
+
+int32_t SetCtrlSize(int32_t chartId, int32_t width, int32_t height, int32_t relayout) {
+  Engine& engine = Engine::Instance();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  if (!rules::ChartSize(width, height)) return RMC_E_ARGUMENT;
+  chart->model.width = width;
+  chart->model.height = height;
+  if (chart->view) chart->view->resize(width, height);
+  if (relayout == 1 && chart->drawn) return engine.Draw(*chart);
+  return RMC_OK;
+}
+
+int32_t SetCtrlStyle(int32_t chartId, int32_t ctrlStyle) {
+  ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  if (!rules::CtrlStyle(ctrlStyle)) return RMC_E_ARGUMENT;
+  chart->model.ctrlStyle = ctrlStyle;
+  return RMC_OK;
+}
+
+int32_t Draw(int32_t chartId) {
+  Engine& engine = Engine::Instance();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  return engine.Draw(*chart);
+}
+
+int32_t DrawToClipboard(int32_t chartId) {
+  Engine& engine = Engine::Instance();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  if (!HaveGuiApplication()) return RMC_E_CLIPBOARD;
+  const QImage image = engine.Render(*chart, QSize(chart->model.width, chart->model.height));
+  if (image.isNull()) return RMC_E_ARGUMENT;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return RMC_E_CLIPBOARD;
+  clipboard->setImage(image);
+  return RMC_OK;
+}
+
+int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t height,
+                   int32_t quality) {
+  Engine& engine = Engine::Instance();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  std::string name;
+  if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
+  if (!SizeAllowed(width, height)) return RMC_E_ARGUMENT;
+  if (name.empty()) return RMC_E_IO;
+  if (!HaveGuiApplication()) return RMC_E_NOWINDOW;
+  const QImage picture = engine.Render(*chart, QSize(width, height));
+  if (picture.isNull()) return RMC_E_ENCODE;
+  // JPEG has no alpha: whatever the chart leaves translucent shows the
+  // chart's bitmap background colour.
+  QImage opaque(picture.size(), QImage::Format_RGB32);
+  opaque.fill(ColorFromValue(chart->model.bitmapBgColor).rgb());
+  {
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+  }
+  return WriteJpegAtomically(name, opaque, std::clamp(quality, 1, 100));
+}
+
+int32_t WriteChartFile(int32_t chartId, const char* fileName) {
+  ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  std::string name;
+  if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
+  if (name.empty()) return RMC_E_IO;
+  const std::string text = FormatChartFile(chart->model);
+  // Never write a file that the reader would refuse.
+  if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
+  return WriteFileAtomically(name, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int32_t width,
+                        int32_t height, uint32_t bgColor, int32_t ctrlStyle, int32_t exportOnly,
+                        const char* bgImage, const char* fontName, int32_t tooltipWidth,
+                        uint32_t bitmapBgColor) {
+  const int32_t result = CreateChart(parent, chartId, x, y, width, height, bgColor, ctrlStyle,
+                                     exportOnly, bgImage, fontName, tooltipWidth, bitmapBgColor);
+  if (TraceActive()) {
+    TraceLine("RMC_CREATECHART").Window(parent).Int(chartId).Int(x).Int(y).Int(width).Int(height)
+        .Color(bgColor).Int(ctrlStyle).Int(exportOnly).Text(bgImage).Text(fontName)
+        .Int(tooltipWidth).Color(bitmapBgColor).Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
+                                int32_t exportOnly, const char* fileName) {
+  const int32_t result = CreateChartFromFile(parent, chartId, x, y, exportOnly, fileName);
+  if (TraceActive()) {
+    TraceLine("RMC_CREATECHARTFROMFILE").Window(parent).Int(chartId).Int(x).Int(y)
+        .Int(exportOnly).Text(fileName).Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t reserved,
+                        int32_t relayout) {
+  const int32_t result = SetCtrlSize(chartId, width, height, relayout);
+  if (TraceActive()) {
+    TraceLine("RMC_SETCTRLSIZE").Int(chartId).Int(width).Int(height).Int(reserved).Int(relayout)
+        .Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_SETCTRLSTYLE(int32_t chartId, int32_t ctrlStyle) {
+  const int32_t result = SetCtrlStyle(chartId, ctrlStyle);
+  if (TraceActive()) TraceLine("RMC_SETCTRLSTYLE").Int(chartId).Int(ctrlStyle).Emit(result);
+  return result;
+}
+
+int32_t RMC_DRAW(int32_t chartId) {
+  const int32_t result = Draw(chartId);
+  if (TraceActive()) TraceLine("RMC_DRAW").Int(chartId).Emit(result);
+  return result;
+}
+
+int32_t RMC_DRAW2CLIPBOARD(int32_t chartId, int32_t format) {
+  const int32_t result = DrawToClipboard(chartId);
+  if (TraceActive()) TraceLine("RMC_DRAW2CLIPBOARD").Int(chartId).Int(format).Emit(result);
+  return result;
+}
+
+int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int32_t height,
+                      int32_t quality) {
+  const int32_t result = DrawToFile(chartId, fileName, width, height, quality);
+  if (TraceActive()) {
+    TraceLine("RMC_DRAW2FILE").Int(chartId).Text(fileName).Int(width).Int(height).Int(quality)
+        .Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName) {
+  const int32_t result = WriteChartFile(chartId, fileName);
+  if (TraceActive()) TraceLine("RMC_WRITERMCFILE").Int(chartId).Text(fileName).Emit(result);
+  return result;
+}
+
+}  // extern "C"

@@ -1,0 +1,115 @@
+// Regions and their caption strips.
+
+#include "ApiSupport.h"
+#include "Engine.h"
+#include "ModelRules.h"
+#include "TraceLine.h"
+#include "TraceSink.h"
+
+using namespace rmc;
+
+namespace {
+
+int32_t AddRegion(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
+                  std::string footer, int32_t border) {
+  Engine& engine = Engine::Instance();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  if (!rules::Coordinate(left) || !rules::Coordinate(top) || !rules::Coordinate(width) ||
+      !rules::Coordinate(height)) {
+    return RMC_E_ARGUMENT;
+  }
+  if (chart->model.regions.size() >= limits::kRegionsPerChart) return RMC_E_TOOLONG;
+  RegionModel region;
+  region.number = engine.TakeRegionNumber();
+  region.left = left;
+  region.top = top;
+  region.width = width;
+  region.height = height;
+  region.footer = std::move(footer);
+  region.border = border;
+  chart->model.regions.push_back(std::move(region));
+  return RMC_OK;
+}
+
+int32_t AddRegionRecord(int32_t chartId, const RMC_RegionRecord* record) {
+  if (Engine::Instance().Find(chartId) == nullptr) return RMC_E_NOCHART;
+  if (record == nullptr) return RMC_E_NULL;
+  return AddRegion(chartId, record->left, record->top, record->width, record->height,
+                   RecordText(record->text), record->flag);
+}
+
+int32_t AddRegionPlain(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
+                       const char* footer, int32_t border) {
+  if (Engine::Instance().Find(chartId) == nullptr) return RMC_E_NOCHART;
+  std::string text;
+  if (const int32_t r = CopyText(footer, limits::kText, text); r != RMC_OK) return r;
+  return AddRegion(chartId, left, top, width, height, std::move(text), border);
+}
+
+int32_t AddCaption(int32_t chartId, int32_t regionNumber, const RMC_CaptionRecord* record) {
+  ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  RegionModel* region = Engine::FindRegion(*chart, regionNumber);
+  if (region == nullptr) return RMC_E_NOREGION;
+  if (record == nullptr) return RMC_E_NULL;
+  if (!rules::FontSize(record->fontSize)) return RMC_E_ARGUMENT;
+  CaptionModel caption;
+  caption.bgColor = record->bgColor;
+  caption.textColor = record->textColor;
+  caption.fontSize = record->fontSize;
+  caption.bold = record->bold;
+  caption.text = RecordText(record->text);
+  region->caption = std::move(caption);
+  return RMC_OK;
+}
+
+int32_t SetCaptionText(int32_t chartId, int32_t regionNumber, const char* text) {
+  ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  RegionModel* region = Engine::FindRegion(*chart, regionNumber);
+  if (region == nullptr) return RMC_E_NOREGION;
+  std::string copy;
+  if (const int32_t r = CopyText(text, limits::kText, copy); r != RMC_OK) return r;
+  // A caption's look comes only from RMC_ADDCAPTIONI; there is no default
+  // strip to put a text on.
+  if (!region->caption) return RMC_E_ARGUMENT;
+  region->caption->text = std::move(copy);
+  return RMC_OK;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
+  const int32_t result = AddRegionRecord(chartId, region);
+  if (TraceActive()) TraceLine("RMC_ADDREGIONI").Int(chartId).Region(region).Emit(result);
+  return result;
+}
+
+int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
+                      const char* footer, int32_t border) {
+  const int32_t result = AddRegionPlain(chartId, left, top, width, height, footer, border);
+  if (TraceActive()) {
+    TraceLine("RMC_ADDREGION").Int(chartId).Int(left).Int(top).Int(width).Int(height)
+        .Text(footer).Int(border).Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord* caption) {
+  const int32_t result = AddCaption(chartId, region, caption);
+  if (TraceActive()) {
+    TraceLine("RMC_ADDCAPTIONI").Int(chartId).Int(region).Caption(caption).Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text) {
+  const int32_t result = SetCaptionText(chartId, region, text);
+  if (TraceActive()) TraceLine("RMC_SETCAPTIONTEXT").Int(chartId).Int(region).Text(text).Emit(result);
+  return result;
+}
+
+}  // extern "C"

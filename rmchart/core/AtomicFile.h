@@ -1,0 +1,21 @@
+#pragma once
+// Writing a file so that the old one survives any failure: the bytes go to a
+// temporary file in the target's folder, which is renamed over the target
+// only when everything was written.
+
+#include <QByteArray>
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+namespace rmc {
+
+// RMC_OK, or RMC_E_IO when the name is empty, names a folder, or the folder
+// cannot take the file. Nothing is left behind on failure.
+int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes);
+
+// The same for a JPEG of `image` at `quality` (1..100); RMC_E_ENCODE when the
+// picture cannot be encoded.
+int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality);
+
+}  // namespace rmc

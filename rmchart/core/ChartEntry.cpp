@@ -1,0 +1,14 @@
+#include "ChartEntry.h"
+
+namespace rmc {
+
+ChartEntry::~ChartEntry() { DetachView(); }
+
+void ChartEntry::DetachView() {
+  QObject::disconnect(parentWatch);
+  parentWatch = {};
+  delete view.data();
+  view.clear();
+}
+
+}  // namespace rmc

@@ -1,0 +1,30 @@
+#pragma once
+// One chart in the registry: its model, the child widget that shows it (none
+// for an export-only chart), and the last picture drawn.
+
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+
+#include "ChartModel.h"
+#include "ChartView.h"
+
+namespace rmc {
+
+struct ChartEntry {
+  ChartEntry() = default;
+  ChartEntry(const ChartEntry&) = delete;
+  ChartEntry& operator=(const ChartEntry&) = delete;
+  ~ChartEntry();
+
+  // Removes the widget (if still alive) and stops watching its parent.
+  void DetachView();
+
+  ChartModel model;
+  QPointer<ChartView> view;
+  QMetaObject::Connection parentWatch;
+  QImage lastImage;
+  bool drawn = false;  // an RMC_DRAW happened, so a resize re-renders
+};
+
+}  // namespace rmc

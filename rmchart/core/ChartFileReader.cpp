@@ -1,0 +1,291 @@
+#include <QFile>
+#include <QFileInfo>
+#include <charconv>
+#include <set>
+
+#include "ChartFile.h"
+#include "Limits.h"
+#include "ModelRules.h"
+#include "QtString.h"
+#include "TextEscape.h"
+
+namespace rmc {
+
+namespace {
+
+// The tokens of one line: words and numbers separated by spaces, and quoted
+// texts. Every read reports failure instead of guessing.
+class Line {
+ public:
+  explicit Line(std::string_view text) : rest_(text) {}
+
+  bool Word(std::string_view expected) {
+    const std::string_view token = Token();
+    return !token.empty() && token == expected;
+  }
+  bool Int(int32_t& value) {
+    const std::string_view token = Token();
+    if (token.empty()) return false;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return ec == std::errc() && ptr == token.data() + token.size();
+  }
+  bool Count(std::size_t& count, std::size_t max) {
+    int32_t value = 0;
+    if (!Int(value) || value < 0 || static_cast<std::size_t>(value) > max) return false;
+    count = static_cast<std::size_t>(value);
+    return true;
+  }
+  bool Color(uint32_t& value) {
+    const std::string_view token = Token();
+    if (token.size() != 10 || token[0] != '0' || token[1] != 'x') return false;
+    const char* begin = token.data() + 2;
+    const char* end = token.data() + token.size();
+    for (const char* p = begin; p != end; ++p) {
+      if (!((*p >= '0' && *p <= '9') || (*p >= 'A' && *p <= 'F'))) return false;
+    }
+    const auto [ptr, ec] = std::from_chars(begin, end, value, 16);
+    return ec == std::errc() && ptr == end;
+  }
+  bool Real(double& value) {
+    const std::string_view token = Token();
+    if (token.empty()) return false;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return ec == std::errc() && ptr == token.data() + token.size();
+  }
+  bool Text(std::string& text, std::size_t maxBytes) {
+    SkipSpaces();
+    const std::size_t used = ReadQuoted(rest_, text, maxBytes);
+    if (used == 0 || text.size() > maxBytes) return false;
+    rest_.remove_prefix(used);
+    return rest_.empty() || rest_[0] == ' ';
+  }
+  bool AtEnd() {
+    SkipSpaces();
+    return rest_.empty();
+  }
+  bool NextIs(std::string_view word) {
+    SkipSpaces();
+    return rest_.substr(0, rest_.find(' ')) == word;
+  }
+  std::size_t Remaining() const { return rest_.size(); }
+
+ private:
+  void SkipSpaces() {
+    while (!rest_.empty() && rest_[0] == ' ') rest_.remove_prefix(1);
+  }
+  std::string_view Token() {
+    SkipSpaces();
+    const std::size_t end = std::min(rest_.find(' '), rest_.size());
+    const std::string_view token = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return token;
+  }
+  std::string_view rest_;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : rest_(text) {}
+
+  // The next line without its end ("\n", or "\r\n"); false at the end of
+  // the text or on a line that does not end.
+  bool Next(std::string_view& line) {
+    const std::size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) return false;
+    line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
+  }
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+struct Parser {
+  Reader reader;
+  std::string_view current;
+
+  bool Line(std::string_view keyword, ::rmc::Line& out) {
+    if (!reader.Next(current)) return false;
+    out = ::rmc::Line(current);
+    return out.Word(keyword);
+  }
+
+  bool Series(SeriesModel& s) {
+    rmc::Line line("");
+    if (!Line("pie", line)) return false;
+    if (!(line.Int(s.style) && line.Int(s.alignment) && line.Int(s.explodeMode) &&
+          line.Int(s.lucent) && line.Int(s.valueLabels) && line.Int(s.hatchMode) &&
+          line.Int(s.startAngle) && line.Int(s.rangeFirst) && line.Int(s.rangeLast) &&
+          line.AtEnd())) {
+      return false;
+    }
+    if (!rules::SeriesStyle(s.style) || !rules::ValueLabels(s.valueLabels) ||
+        !rules::Angle(s.startAngle) || !rules::Range(s.rangeFirst, s.rangeLast)) {
+      return false;
+    }
+    std::size_t count = 0;
+    if (!Line("values", line) || !line.Count(count, limits::kValues)) return false;
+    // Each value takes at least two bytes, so a count beyond that is a lie.
+    if (count > line.Remaining() / 2) return false;
+    s.values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      double v = 0;
+      if (!line.Real(v)) return false;
+      s.values.push_back(v);
+    }
+    if (!line.AtEnd()) return false;
+    if (!Line("slicecolors", line) || !line.Count(count, limits::kValues)) return false;
+    if (count > line.Remaining() / 11) return false;
+    s.colors.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      uint32_t c = 0;
+      if (!line.Color(c)) return false;
+      s.colors.push_back(static_cast<int32_t>(c));
+    }
+    return line.AtEnd();
+  }
+
+  bool Region(RegionModel& r) {
+    rmc::Line line("");
+    if (!Line("region", line)) return false;
+    if (!(line.Int(r.number) && line.Int(r.left) && line.Int(r.top) && line.Int(r.width) &&
+          line.Int(r.height) && line.Int(r.border) && line.AtEnd())) {
+      return false;
+    }
+    if (r.number < 1 || !rules::Coordinate(r.left) || !rules::Coordinate(r.top) ||
+        !rules::Coordinate(r.width) || !rules::Coordinate(r.height)) {
+      return false;
+    }
+    if (!Line("footer", line) || !line.Text(r.footer, limits::kText) || !line.AtEnd()) return false;
+
+    if (!Line("caption", line)) return false;
+    if (line.NextIs("none")) {
+      if (!line.Word("none") || !line.AtEnd()) return false;
+    } else {
+      CaptionModel c;
+      if (!(line.Color(c.bgColor) && line.Color(c.textColor) && line.Int(c.fontSize) &&
+            line.Int(c.bold) && line.Text(c.text, limits::kText) && line.AtEnd())) {
+        return false;
+      }
+      if (!rules::FontSize(c.fontSize)) return false;
+      r.caption = std::move(c);
+    }
+
+    if (!Line("legend", line)) return false;
+    if (line.NextIs("none")) {
+      if (!line.Word("none") || !line.AtEnd()) return false;
+    } else {
+      LegendModel l;
+      if (!(line.Int(l.alignment) && line.Color(l.bgColor) && line.Int(l.style) &&
+            line.Color(l.textColor) && line.Int(l.fontSize) && line.Int(l.bold) &&
+            line.Text(l.text, limits::kText) && line.AtEnd())) {
+        return false;
+      }
+      if (!rules::LegendAlignment(l.alignment) || !rules::LegendStyle(l.style) ||
+          !rules::FontSize(l.fontSize)) {
+        return false;
+      }
+      r.legend = std::move(l);
+    }
+
+    std::size_t count = 0;
+    if (!Line("series", line) || !line.Count(count, limits::kSeriesPerRegion) || !line.AtEnd()) {
+      return false;
+    }
+    r.series.resize(count);
+    for (SeriesModel& s : r.series) {
+      if (!Series(s)) return false;
+    }
+    return true;
+  }
+
+  bool Chart(ChartModel& c) {
+    rmc::Line line("");
+    if (!Line("chart", line)) return false;
+    if (!(line.Int(c.id) && line.Int(c.x) && line.Int(c.y) && line.Int(c.width) &&
+          line.Int(c.height) && line.Int(c.exportOnly) && line.Int(c.tooltipWidth) &&
+          line.AtEnd())) {
+      return false;
+    }
+    if (!rules::ChartSize(c.width, c.height) || !rules::Coordinate(c.x) ||
+        !rules::Coordinate(c.y)) {
+      return false;
+    }
+    if (!Line("colors", line) || !line.Color(c.bgColor) || !line.Color(c.bitmapBgColor) ||
+        !line.AtEnd()) {
+      return false;
+    }
+    if (!Line("ctrlstyle", line) || !line.Int(c.ctrlStyle) || !line.AtEnd() ||
+        !rules::CtrlStyle(c.ctrlStyle)) {
+      return false;
+    }
+    if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kText) || !line.AtEnd()) {
+      return false;
+    }
+    if (!Line("font", line) || !line.Text(c.fontName, limits::kText) || !line.AtEnd()) {
+      return false;
+    }
+    std::size_t count = 0;
+    if (!Line("regions", line) || !line.Count(count, limits::kRegionsPerChart) || !line.AtEnd()) {
+      return false;
+    }
+    std::set<int32_t> numbers;
+    for (std::size_t i = 0; i < count; ++i) {
+      RegionModel r;
+      if (!Region(r) || !numbers.insert(r.number).second) return false;
+      c.regions.push_back(std::move(r));
+    }
+    if (!Line("end", line) || !line.AtEnd()) return false;
+    return reader.AtEnd();
+  }
+};
+
+constexpr std::string_view kMagic = "RMCHART-FILE ";
+
+}  // namespace
+
+int32_t ParseChartFile(std::string_view text, ChartModel& chart) {
+  if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
+  if (text.substr(0, kMagic.size()) != kMagic) return RMC_E_FORMAT;
+  // The version decides how the rest is read, so it is checked first: a
+  // newer file is told apart from a broken one.
+  const std::size_t lineEnd = text.find('\n');
+  if (lineEnd == std::string_view::npos) return RMC_E_FORMAT;
+  std::string_view versionText = text.substr(kMagic.size(), lineEnd - kMagic.size());
+  if (!versionText.empty() && versionText.back() == '\r') versionText.remove_suffix(1);
+  int32_t version = 0;
+  const auto [ptr, ec] =
+      std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+  if (ec == std::errc::result_out_of_range && !versionText.empty() && versionText[0] != '-') {
+    return RMC_E_VERSION;
+  }
+  if (ec != std::errc() || ptr != versionText.data() + versionText.size() || version < 1) {
+    return RMC_E_FORMAT;
+  }
+  if (version > kChartFileVersion) return RMC_E_VERSION;
+
+  Parser parser{Reader(text.substr(lineEnd + 1)), {}};
+  ChartModel parsed;
+  if (!parser.Chart(parsed)) return RMC_E_FORMAT;
+  chart = std::move(parsed);
+  return RMC_OK;
+}
+
+int32_t LoadChartFile(const std::string& cp1251Name, ChartModel& chart) {
+  if (cp1251Name.empty()) return RMC_E_IO;
+  QFile file(FromCp1251(cp1251Name));
+  if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return RMC_E_IO;
+  const qint64 size = file.size();
+  if (size > static_cast<qint64>(limits::kChartFileBytes)) return RMC_E_TOOLONG;
+  // Read one byte more than allowed, so a file that grows (or a device that
+  // reports no size) is still caught without reading all of it.
+  const QByteArray bytes = file.read(static_cast<qint64>(limits::kChartFileBytes) + 1);
+  if (file.error() != QFileDevice::NoError) return RMC_E_IO;
+  return ParseChartFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        chart);
+}
+
+}  // namespace rmc

@@ -1,0 +1,34 @@
+// The C++ companion (rmchart_cpp.h).
+
+#include "Engine.h"
+#include "RandomSource.h"
+#include "TraceSink.h"
+#include "rmchart_cpp.h"
+
+namespace rmc {
+
+void StartTraceCapture() { TraceSink::Instance().StartCapture(); }
+
+std::vector<std::string> TakeTraceLines() { return TraceSink::Instance().TakeCaptured(); }
+
+void StopTraceCapture() { TraceSink::Instance().StopCapture(); }
+
+QImage LastImage(int32_t chartId) {
+  const ChartEntry* chart = Engine::Instance().Find(chartId);
+  return chart != nullptr ? chart->lastImage : QImage();
+}
+
+QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
+  Engine& engine = Engine::Instance();
+  const ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr || !SizeAllowed(width, height)) return {};
+  return engine.Render(*chart, QSize(width, height));
+}
+
+void ResetEngine() {
+  Engine::Instance().Reset();
+  RandomSource::Instance().Reseed();
+  TraceSink::Instance().ReopenFromEnvironment();
+}
+
+}  // namespace rmc

@@ -1,0 +1,116 @@
+#include "Engine.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "Limits.h"
+#include "Renderer.h"
+
+namespace rmc {
+
+Engine& Engine::Instance() {
+  static Engine engine;
+  return engine;
+}
+
+bool SizeAllowed(int32_t width, int32_t height) {
+  return width > 0 && height > 0 && width <= limits::kSide && height <= limits::kSide &&
+         int64_t{width} * height <= limits::kPixels;
+}
+
+ChartEntry* Engine::Find(int32_t chartId) {
+  const auto found = charts_.find(chartId);
+  return found == charts_.end() ? nullptr : found->second.get();
+}
+
+RegionModel* Engine::FindRegion(ChartEntry& chart, int32_t number) {
+  auto& regions = chart.model.regions;
+  for (auto it = regions.rbegin(); it != regions.rend(); ++it) {
+    if (it->number == number) return &*it;
+  }
+  return nullptr;
+}
+
+SeriesModel* Engine::FindSeries(RegionModel& region, int32_t number) {
+  if (number < 1 || static_cast<std::size_t>(number) > region.series.size()) return nullptr;
+  return &region.series[static_cast<std::size_t>(number) - 1];
+}
+
+ChartEntry& Engine::Add(ChartModel model, RMC_HWND parent) {
+  auto entry = std::make_unique<ChartEntry>();
+  entry->model = std::move(model);
+  ChartEntry& chart = *entry;
+  charts_[chart.model.id] = std::move(entry);
+  if (parent != nullptr && chart.model.exportOnly == 0) {
+    AttachView(chart, reinterpret_cast<QWidget*>(parent));
+  }
+  return chart;
+}
+
+void Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
+  chart.model = std::move(model);
+  QWidget* parentWidget = chart.model.exportOnly == 0 ? reinterpret_cast<QWidget*>(parent) : nullptr;
+  if (chart.view && chart.view->parentWidget() == parentWidget && parentWidget != nullptr) {
+    PlaceView(chart);
+    return;
+  }
+  chart.DetachView();
+  if (parentWidget != nullptr) AttachView(chart, parentWidget);
+}
+
+void Engine::Remove(int32_t chartId) { charts_.erase(chartId); }
+
+void Engine::AttachView(ChartEntry& chart, QWidget* parent) {
+  chart.view = new ChartView(parent);
+  PlaceView(chart);
+  chart.view->show();
+  const int32_t chartId = chart.model.id;
+  // The chart lives as long as its host window. When the host goes, Qt
+  // deletes the widget with it; the chart is dropped so later calls on the
+  // id fail cleanly instead of reaching a dead window.
+  chart.parentWatch = QObject::connect(parent, &QObject::destroyed, [this, chartId] {
+    if (ChartEntry* gone = Find(chartId)) {
+      QObject::disconnect(gone->parentWatch);
+      gone->parentWatch = {};
+      gone->view.clear();  // Qt deletes it with its parent
+      Remove(chartId);
+    }
+  });
+}
+
+void Engine::PlaceView(ChartEntry& chart) {
+  if (!chart.view) return;
+  QWidget* parent = chart.view->parentWidget();
+  const QPoint origin = parent != nullptr ? parent->contentsRect().topLeft() : QPoint();
+  chart.view->setGeometry(QRect(origin + QPoint(chart.model.x, chart.model.y),
+                                QSize(chart.model.width, chart.model.height)));
+}
+
+QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return {};
+  }
+  return RenderChart(chart.model, pictures_.Get(chart.model.bgImage), size, devicePixelRatio);
+}
+
+int32_t Engine::Draw(ChartEntry& chart) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return RMC_E_NOWINDOW;
+  }
+  const qreal ratio = chart.view ? chart.view->devicePixelRatioF() : 1.0;
+  chart.lastImage = Render(chart, QSize(chart.model.width, chart.model.height), ratio);
+  chart.drawn = true;
+  if (chart.view) {
+    PlaceView(chart);
+    chart.view->ShowImage(chart.lastImage);
+  }
+  return RMC_OK;
+}
+
+void Engine::Reset() {
+  charts_.clear();
+  nextRegion_ = 1;
+  pictures_.Clear();
+}
+
+}  // namespace rmc

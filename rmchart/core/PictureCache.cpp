@@ -1,0 +1,26 @@
+#include "PictureCache.h"
+
+#include <QImageReader>
+
+#include "Cp1251.h"
+#include "Limits.h"
+
+namespace rmc {
+
+QImage PictureCache::Get(const std::string& name) {
+  if (name.empty()) return {};
+  if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
+  const std::u16string wide = Cp1251ToUtf16(name);
+  QImageReader reader(QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())));
+  QImage picture;
+  // A picture larger than any chart could show is refused before decoding.
+  const QSize size = reader.size();
+  if (!size.isValid() || (size.width() <= limits::kSide && size.height() <= limits::kSide &&
+                          int64_t{size.width()} * size.height() <= limits::kPixels)) {
+    picture = reader.read();
+  }
+  pictures_.emplace(name, picture);
+  return picture;
+}
+
+}  // namespace rmc

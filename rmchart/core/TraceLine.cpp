@@ -1,0 +1,142 @@
+#include "TraceLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "Limits.h"
+#include "TextEscape.h"
+#include "TraceSink.h"
+
+namespace rmc {
+
+void AppendReal(std::string& out, double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+void AppendColor(std::string& out, uint32_t value) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out += "0x";
+  for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
+}
+
+namespace {
+
+// An array whose count is out of range is not read: a negative count shows
+// as [], a count above the engine's limit as [...].
+template <typename T, typename Append>
+void AppendArray(std::string& out, const T* items, int32_t count, Append append) {
+  if (items == nullptr) {
+    out += "null";
+    return;
+  }
+  if (count > limits::kValues) {
+    out += "[...]";
+    return;
+  }
+  out += '[';
+  for (int32_t i = 0; i < count; ++i) {
+    if (i > 0) out += ' ';
+    append(out, items[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+TraceLine::TraceLine(const char* name) : line_(name) { line_ += '('; }
+
+void TraceLine::Separate() {
+  if (!first_) line_ += ", ";
+  first_ = false;
+}
+
+TraceLine& TraceLine::Int(int32_t value) {
+  Separate();
+  line_ += std::to_string(value);
+  return *this;
+}
+
+TraceLine& TraceLine::Color(uint32_t value) {
+  Separate();
+  AppendColor(line_, value);
+  return *this;
+}
+
+TraceLine& TraceLine::Real(double value) {
+  Separate();
+  AppendReal(line_, value);
+  return *this;
+}
+
+TraceLine& TraceLine::Text(const char* text) {
+  Separate();
+  if (text == nullptr) {
+    line_ += "null";
+    return *this;
+  }
+  // An over-long text is shown up to the engine's limit, then "...".
+  const std::size_t length = strnlen(text, limits::kText + 1);
+  AppendQuoted(line_, std::string_view(text, std::min(length, limits::kText)));
+  if (length > limits::kText) line_ += "...";
+  return *this;
+}
+
+TraceLine& TraceLine::Window(RMC_HWND window) {
+  Separate();
+  line_ += window != nullptr ? "hwnd" : "null";
+  return *this;
+}
+
+TraceLine& TraceLine::Reals(const double* values, int32_t count) {
+  Separate();
+  AppendArray(line_, values, count, [](std::string& out, double v) { AppendReal(out, v); });
+  return *this;
+}
+
+TraceLine& TraceLine::Colors(const int32_t* colors, int32_t count) {
+  Separate();
+  AppendArray(line_, colors, count,
+              [](std::string& out, int32_t c) { AppendColor(out, static_cast<uint32_t>(c)); });
+  return *this;
+}
+
+TraceLine& TraceLine::Region(const RMC_RegionRecord* record) {
+  Separate();
+  if (record == nullptr) {
+    line_ += "null";
+    return *this;
+  }
+  line_ += '{';
+  line_ += std::to_string(record->left) + ", " + std::to_string(record->top) + ", " +
+           std::to_string(record->width) + ", " + std::to_string(record->height) + ", ";
+  AppendQuoted(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
+  line_ += ", " + std::to_string(record->flag) + '}';
+  return *this;
+}
+
+TraceLine& TraceLine::Caption(const RMC_CaptionRecord* record) {
+  Separate();
+  if (record == nullptr) {
+    line_ += "null";
+    return *this;
+  }
+  line_ += '{';
+  AppendColor(line_, record->bgColor);
+  line_ += ", ";
+  AppendColor(line_, record->textColor);
+  line_ += ", " + std::to_string(record->fontSize) + ", " + std::to_string(record->bold) + ", ";
+  AppendQuoted(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
+  line_ += '}';
+  return *this;
+}
+
+void TraceLine::Emit(int32_t result) {
+  line_ += ") -> ";
+  line_ += std::to_string(result);
+  TraceSink::Instance().Write(line_);
+}
+
+}  // namespace rmc

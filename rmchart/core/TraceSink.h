@@ -1,0 +1,43 @@
+#pragma once
+// Where trace lines go: the file named by RMCHART_TRACE (appended, flushed
+// after every line) and, while a test captures, an in-memory list.
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace rmc {
+
+class TraceSink {
+ public:
+  static TraceSink& Instance();
+
+  // True when a line would go anywhere; callers skip formatting otherwise.
+  bool Active() const { return active_.load(std::memory_order_relaxed); }
+
+  void Write(const std::string& line);
+
+  void StartCapture();
+  std::vector<std::string> TakeCaptured();
+  void StopCapture();
+
+  // Closes the trace file and opens the one RMCHART_TRACE names now.
+  void ReopenFromEnvironment();
+
+ private:
+  TraceSink();
+  ~TraceSink();
+  void UpdateActive();
+
+  std::mutex mutex_;
+  std::FILE* file_ = nullptr;
+  bool capturing_ = false;
+  std::vector<std::string> captured_;
+  std::atomic<bool> active_{false};
+};
+
+inline bool TraceActive() { return TraceSink::Instance().Active(); }
+
+}  // namespace rmc
