@@ -1,9 +1,11 @@
 #pragma once
 // Field-by-field equality of two chart models, reals compared by their bits
-// (a chart file must give back exactly what was written, NaN payloads and
-// the sign of zero included). Returns the first field that differs, or
-// nullptr when the models are equal.
+// (a chart file must give back exactly what was written, the sign of zero
+// included); any NaN equals any NaN, as the text form keeps no payload.
+// Returns the first field that differs, or nullptr when the models are
+// equal.
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -12,7 +14,10 @@
 
 namespace fuzzmodel {
 
-inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool SameBits(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 #define FUZZ_SAME(field) \
   if (!(a.field == b.field)) return #field

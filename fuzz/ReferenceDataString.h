@@ -48,18 +48,13 @@ inline int32_t ReadWhole(std::string_view s) {
   return static_cast<int32_t>(value);
 }
 
-struct RealReading {
-  double value = 0;
-  bool hasExponent = false;  // then the power of ten may be taken differently
-  bool startsOddly = false;  // "." or an exponent straight after the sign
-};
-
-inline RealReading ReadReal(std::string_view s) {
-  RealReading r;
+// Digits before the point as value * 10 + digit, each digit after it as
+// digit * scale with the scale multiplied by 0.1 first; an exponent
+// multiplies by a power of ten (0 stays 0) and ends the reading.
+inline double ReadReal(std::string_view s) {
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  if (i < s.size() && (s[i] == '.' || s[i] == 'e' || s[i] == 'E')) r.startsOddly = true;
   double value = 0;
   double scale = 1;
   bool afterPoint = false;
@@ -75,20 +70,19 @@ inline RealReading ReadReal(std::string_view s) {
     } else if (c == '.' && !afterPoint) {
       afterPoint = true;
     } else if (c == 'e' || c == 'E') {
-      r.hasExponent = true;
-      value *= std::pow(10.0, ReadWhole(s.substr(i + 1)));
+      const int32_t n = ReadWhole(s.substr(i + 1));
+      if (value != 0) value *= std::pow(10.0, n);
       break;
     } else {
       break;
     }
   }
-  r.value = negative ? -value : value;
-  return r;
+  return negative ? -value : value;
 }
 
 struct Slice {
   std::string_view label;
-  RealReading value;
+  double value = 0;
   int32_t color = 0;  // as read, before any system colour is looked up
 };
 
