@@ -1,18 +1,16 @@
 #include "AtomicFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <functional>
 
 #include "QtString.h"
 #include "rmchart.h"
 
 namespace rmc {
 
-namespace {
-
-int32_t WriteWith(const std::string& cp1251Name, const std::function<int32_t(QSaveFile&)>& write) {
+int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes) {
   if (cp1251Name.empty()) return RMC_E_IO;
   const QString name = FromCp1251(cp1251Name);
   if (name.endsWith(u'/') || QFileInfo(name).isDir()) return RMC_E_IO;
@@ -20,31 +18,35 @@ int32_t WriteWith(const std::string& cp1251Name, const std::function<int32_t(QSa
   // Never fall back to writing the target in place: that could leave half
   // a file behind.
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return RMC_E_IO;
-  const int32_t written = write(file);
-  if (written != RMC_OK) {
+  // Unbuffered, so a short write (a full disk, a size limit) shows in the
+  // count returned here; a buffered write can lose it in the final flush.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return RMC_E_IO;
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += n;
+  }
+  if (done != bytes.size()) {
     file.cancelWriting();
     file.commit();  // removes the temporary file
-    return written;
+    return RMC_E_IO;
   }
   return file.commit() ? RMC_OK : RMC_E_IO;
 }
 
-}  // namespace
-
-int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes) {
-  return WriteWith(cp1251Name, [&bytes](QSaveFile& file) {
-    return file.write(bytes) == bytes.size() ? RMC_OK : RMC_E_IO;
-  });
-}
-
 int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality) {
-  return WriteWith(cp1251Name, [&](QSaveFile& file) {
-    QImageWriter writer(&file, "jpg");
+  // Encoded in memory first: an encoder failure and a disk failure are then
+  // told apart, and the file is written in one checked step.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
     writer.setQuality(quality);
-    if (writer.write(image)) return RMC_OK;
-    return writer.error() == QImageWriter::DeviceError ? RMC_E_IO : RMC_E_ENCODE;
-  });
+    if (!writer.write(image)) return RMC_E_ENCODE;
+  }
+  return WriteFileAtomically(cp1251Name, bytes);
 }
 
 }  // namespace rmc

@@ -1,0 +1,78 @@
+#pragma once
+// A fresh engine for every test, and the small charts the suites draw.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "rmchart.h"
+#include "rmchart_cpp.h"
+
+namespace rmctest {
+
+inline constexpr int32_t kChart = 10001;
+inline constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB
+inline constexpr int32_t kRed = 0x000000FF;     // Windows RGB
+inline constexpr QRgb kRedRgb = 0xFFFF0000;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("RMCHART_TRACE");
+    unsetenv("RMCHART_SEED");
+    rmc::ResetEngine();
+  }
+  void TearDown() override {
+    rmc::StopTraceCapture();
+    unsetenv("RMCHART_TRACE");
+    unsetenv("RMCHART_SEED");
+    rmc::ResetEngine();
+  }
+
+  // An export-only chart with one region over all of it.
+  static int32_t MakeChart(int32_t id = kChart, int32_t width = 200, int32_t height = 200) {
+    const int32_t r = RMC_CREATECHART(nullptr, id, 0, 0, width, height, kWhite, 0, 0, "",
+                                      "Arial", 0, 0);
+    if (r != RMC_OK) return r;
+    // The region reaches to the right and bottom edges at any size.
+    return RMC_ADDREGION(id, 0, 0, -1, -1, "", 0);
+  }
+
+  // A pie of one red slice in `region`.
+  static int32_t AddRedPie(int32_t id, int32_t region) {
+    const double values[] = {10};
+    const int32_t colors[] = {kRed};
+    return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, 51, 1, 0, 0, 0, 0, 0);
+  }
+
+  // The chart's file, as the engine writes it: a snapshot of its whole state.
+  std::string Snapshot(int32_t id = kChart) {
+    const QString name = dir_.filePath("snapshot.rmc");
+    QFile::remove(name);
+    EXPECT_EQ(RMC_WRITERMCFILE(id, name.toLocal8Bit().constData()), RMC_OK);
+    return ReadFile(name);
+  }
+
+  static std::string ReadFile(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+  }
+
+  static void WriteRaw(const QString& name, const std::string& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  std::string Path(const char* leaf) const { return dir_.filePath(leaf).toStdString(); }
+
+  QTemporaryDir dir_;
+};
+
+}  // namespace rmctest

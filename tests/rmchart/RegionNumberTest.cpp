@@ -1,0 +1,59 @@
+// Region numbers come from one sequence for the whole process: the n-th
+// region added by any call is number n, and a region is found by its chart
+// and its number.
+
+#include "EngineFixture.h"
+
+namespace rmctest {
+namespace {
+
+using RegionNumberTest = EngineTest;
+
+TEST_F(RegionNumberTest, NumbersRunAcrossCharts) {
+  ASSERT_EQ(RMC_CREATECHART(nullptr, 10001, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
+  ASSERT_EQ(RMC_CREATECHART(nullptr, 10002, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
+  RMC_RegionRecord record{};
+  ASSERT_EQ(RMC_ADDREGIONI(10001, &record), RMC_OK);            // 1
+  ASSERT_EQ(RMC_ADDREGION(10001, 0, 0, 1, 1, "", 0), RMC_OK);   // 2
+  ASSERT_EQ(RMC_ADDREGIONI(10002, &record), RMC_OK);            // 3
+  ASSERT_EQ(RMC_ADDREGION(10001, 0, 0, 1, 1, "", 0), RMC_OK);   // 4
+
+  const struct {
+    int32_t chart;
+    int32_t region;
+    int32_t expected;
+  } cases[] = {
+      {10001, 1, RMC_OK},          {10001, 2, RMC_OK},          {10001, 3, RMC_E_NOREGION},
+      {10001, 4, RMC_OK},          {10002, 3, RMC_OK},          {10002, 1, RMC_E_NOREGION},
+      {10002, 4, RMC_E_NOREGION},  {10001, 0, RMC_E_NOREGION},  {10001, -1, RMC_E_NOREGION},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AddRedPie(c.chart, c.region), c.expected) << c.chart << " region " << c.region;
+  }
+}
+
+TEST_F(RegionNumberTest, RefusedRegionsTakeNoNumber) {
+  ASSERT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
+  EXPECT_EQ(RMC_ADDREGION(999, 0, 0, 1, 1, "", 0), RMC_E_NOCHART);
+  EXPECT_EQ(RMC_ADDREGIONI(kChart, nullptr), RMC_E_NULL);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);
+  EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
+}
+
+TEST_F(RegionNumberTest, ResetStartsAgainAtOne) {
+  ASSERT_EQ(MakeChart(), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
+  rmc::ResetEngine();
+  ASSERT_EQ(MakeChart(), RMC_OK);
+  EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
+  EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);
+}
+
+TEST_F(RegionNumberTest, NegativeSizesAreKeptAsGiven) {
+  ASSERT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 10, 35, -5, -5, "", 0), RMC_OK);
+  EXPECT_NE(Snapshot().find("region 1 10 35 -5 -5 0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rmctest

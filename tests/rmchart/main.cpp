@@ -1,0 +1,12 @@
+// The engine's suites need a QApplication (widgets, fonts, clipboard); it
+// runs on the offscreen platform so no display is needed.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
