@@ -5,11 +5,16 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <qdrawutil.h>
+
+#include "SysColors.h"
 
 namespace {
 constexpr int kScrollMin = 0;
 constexpr int kScrollMax = 100;
 constexpr int kScrollPage = 32;
+// The colour of window frames among the system colours.
+constexpr int kWindowFrameColor = 6;
 }  // namespace
 
 RMChartControl::RMChartControl(QWidget* parent) : QFrame(parent) {
@@ -20,8 +25,28 @@ RMChartControl::RMChartControl(QWidget* parent) : QFrame(parent) {
 
 void RMChartControl::paintEvent(QPaintEvent*) {
   if (paintHandler_) paintHandler_();
-  QPainter painter(this);
-  drawFrame(&painter);
+  // The border is the only thing the control draws itself.
+  if (borderKind_ == 0) {
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), true, 2);
+  } else if (borderKind_ == 1) {
+    QPainter painter(this);
+    qDrawPlainRect(&painter, rect(), RgbToQColor(GetSysColor(kWindowFrameColor)), 1);
+  }
+}
+
+void RMChartControl::SetBorder(int kind) {
+  borderKind_ = kind;
+  PlaceBars();
+  update();
+}
+
+int RMChartControl::BorderWidth() const {
+  switch (borderKind_) {
+    case 0: return 2;
+    case 1: return 1;
+    default: return 0;
+  }
 }
 
 void RMChartControl::mousePressEvent(QMouseEvent* event) {
@@ -58,7 +83,8 @@ void RMChartControl::SetScrollBars(int mode) {
 
 void RMChartControl::PlaceBars() {
   // The bars take their room out of the client area, as window scroll bars do.
-  const QRect inner = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
+  const int b = BorderWidth();
+  const QRect inner = rect().adjusted(b, b, -b, -b);
   int bottom = 0;
   int right = 0;
   if (horizontal_) {
@@ -69,7 +95,7 @@ void RMChartControl::PlaceBars() {
     right = vertical_->sizeHint().width();
     vertical_->setGeometry(inner.right() + 1 - right, inner.top(), right, inner.height());
   }
-  setContentsMargins(0, 0, right, bottom);
+  setContentsMargins(b, b, b + right, b + bottom);
 }
 
 QScrollBar* RMChartControl::BarFor(Qt::Orientation orientation) const {

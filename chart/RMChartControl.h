@@ -27,6 +27,11 @@ class RMChartControl : public QFrame {
   // Called when a left button press is released over the control.
   void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
 
+  // 0 a sunken two-pixel edge, 1 a flat one-pixel line, anything else no
+  // border. The border and the scroll bars lie outside the client area
+  // (contentsRect), as a window's non-client parts do.
+  void SetBorder(int kind);
+
   // 1 adds a horizontal bar, 2 a vertical one; any non-zero value also makes
   // the keys and the wheel move the bars. 0 removes them again.
   void SetScrollBars(int mode);
@@ -44,6 +49,7 @@ class RMChartControl : public QFrame {
  private:
   QScrollBar* MakeBar(Qt::Orientation orientation);
   void PlaceBars();
+  int BorderWidth() const;
   // The bar that the arrow keys of this orientation move, or the only bar.
   QScrollBar* BarFor(Qt::Orientation orientation) const;
 
@@ -52,5 +58,6 @@ class RMChartControl : public QFrame {
   QPointer<QScrollBar> horizontal_;
   QPointer<QScrollBar> vertical_;
   int scrollMode_ = 0;
+  int borderKind_ = 2;
   bool leftPressed_ = false;
 };

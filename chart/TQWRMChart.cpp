@@ -43,21 +43,7 @@ void TQWRMChart::ApplyColor() {
 }
 
 void TQWRMChart::ApplyBorder() {
-  RMChartControl* control = HostControl();
-  if (!control) return;
-  switch (Border) {
-    case 0:
-      control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      control->setLineWidth(2);
-      break;
-    case 1:
-      control->setFrameStyle(QFrame::Box | QFrame::Plain);
-      control->setLineWidth(1);
-      break;
-    default:
-      control->setFrameStyle(QFrame::NoFrame);
-      break;
-  }
+  if (RMChartControl* control = HostControl()) control->SetBorder(Border);
 }
 
 std::string TQWRMChart::PullAtInit(const TEventLink& dataPoint) {

@@ -1,0 +1,88 @@
+#include "Recorder.h"
+#include "TQWUpDown.h"
+#include "TestForm.h"
+#include "UpDownArrows.h"
+
+class UpDownTest : public ElementTest {
+ protected:
+  void SetUp() override {
+    ElementTest::SetUp();
+    updown = std::make_unique<TQWUpDown>(form.get());
+    updown->Left = 60;
+    updown->Top = 225;
+    updown->Width = 20;
+    updown->Height = 20;
+    updown->Min = 3;
+    updown->Max = 10;
+    updown->Position = 4;
+    updown->Increment = 1;
+    Link<&Recorder::doRecord>(updown->onPosition, &rec);
+    updown->Init();
+    arrows = static_cast<UpDownArrows*>(updown->Control());
+    ASSERT_TRUE(arrows);
+  }
+  void TearDown() override {
+    updown.reset();
+    ElementTest::TearDown();
+  }
+  void ClickUp(int times = 1) {
+    for (int i = 0; i < times; ++i)
+      QTest::mouseClick(arrows, Qt::LeftButton, {}, arrows->UpRect().center());
+  }
+  void ClickDown(int times = 1) {
+    for (int i = 0; i < times; ++i)
+      QTest::mouseClick(arrows, Qt::LeftButton, {}, arrows->DownRect().center());
+  }
+
+  std::unique_ptr<TQWUpDown> updown;
+  UpDownArrows* arrows = nullptr;
+  Recorder rec;
+};
+
+TEST_F(UpDownTest, ClicksStepAndStopAtTheEnds) {
+  EXPECT_EQ(arrows->Position(), 4);
+  EXPECT_TRUE(rec.calls.empty()) << "creation sends nothing";
+  ClickUp(8);  // 5..10, then two clicks at the end
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(updown->Position, 10);
+  rec.calls.clear();
+  ClickDown(9);  // 9..3, then two clicks at the end
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{9, 8, 7, 6, 5, 4, 3}));
+  EXPECT_EQ(arrows->Position(), 3);
+}
+
+TEST_F(UpDownTest, HoldingAnArrowRepeatsUntilReleased) {
+  QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->UpRect().center());
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{5})) << "the press steps at once";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rec.calls.size() >= 3; }, 5000));
+  QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->UpRect().center());
+  const size_t held = rec.calls.size();
+  for (size_t i = 0; i < held; ++i) EXPECT_EQ(rec.calls[i].value.integer, 5 + int(i));
+  QTest::qWait(3 * UpDownArrows::kRepeatInterval + UpDownArrows::kFirstRepeatDelay);
+  EXPECT_EQ(rec.calls.size(), held) << "release ends the repeat and sends nothing";
+}
+
+TEST_F(UpDownTest, RepeatStopsAtTheEndOfTheRange) {
+  updown->SetPosition(8);
+  QTest::mousePress(arrows, Qt::LeftButton, {}, arrows->UpRect().center());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rec.calls.size() >= 2; }, 5000));
+  QTest::qWait(4 * UpDownArrows::kRepeatInterval);
+  QTest::mouseRelease(arrows, Qt::LeftButton, {}, arrows->UpRect().center());
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{9, 10}));
+}
+
+TEST_F(UpDownTest, NoKeyboardNoFocusNoTabPlace) {
+  EXPECT_EQ(arrows->focusPolicy(), Qt::NoFocus);
+  EXPECT_TRUE(form->TabSequence().empty());
+  QTest::keyClick(arrows, Qt::Key_Up);
+  QTest::keyClick(arrows, Qt::Key_Down);
+  EXPECT_TRUE(rec.calls.empty());
+  EXPECT_EQ(arrows->Position(), 4);
+}
+
+TEST_F(UpDownTest, StepsButSendsNothingWhileDeliveryIsOff) {
+  SetEventDelivery(false);
+  ClickUp();
+  EXPECT_EQ(updown->Position, 5);
+  EXPECT_TRUE(rec.calls.empty());
+}
