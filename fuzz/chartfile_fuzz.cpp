@@ -1,8 +1,10 @@
 // The chart file reader takes whatever file the user points the program at.
 // Two kinds of input per run:
 //  - the bytes as a chart file: the reader must answer with one of its
-//    codes, leave the chart it was given untouched unless it succeeds, and a
-//    chart it accepts must be written back and read again unchanged;
+//    codes, leave the chart it was given untouched unless it succeeds, hand
+//    on only charts that keep the engine's rules (layout and paint rely on
+//    them), and a chart it accepts must be written back and read again
+//    unchanged;
 //  - the bytes as raw material for a chart (texts of any bytes, reals of any
 //    bits, colours of any value): whatever the writer writes, the reader
 //    must give back exactly.
@@ -17,7 +19,9 @@
 
 #include "ChartFile.h"
 #include "FuzzCheck.h"
+#include "Limits.h"
 #include "ModelEqual.h"
+#include "ModelRules.h"
 #include "rmchart.h"
 
 namespace {
@@ -87,6 +91,43 @@ class Material {
   size_t size_;
 };
 
+void CheckKeepsTheRules(const rmc::ChartModel& c) {
+  namespace rules = rmc::rules;
+  namespace limits = rmc::limits;
+  FUZZ_CHECK(rules::ChartSize(c.width, c.height));
+  FUZZ_CHECK(rules::Coordinate(c.x) && rules::Coordinate(c.y));
+  FUZZ_CHECK(rules::CtrlStyle(c.ctrlStyle));
+  FUZZ_CHECK(c.bgImage.size() <= limits::kText && c.fontName.size() <= limits::kText);
+  FUZZ_CHECK(c.regions.size() <= limits::kRegionsPerChart);
+  for (size_t i = 0; i < c.regions.size(); ++i) {
+    const rmc::RegionModel& r = c.regions[i];
+    FUZZ_CHECK(r.number >= 1);
+    for (size_t k = 0; k < i; ++k) FUZZ_CHECK(c.regions[k].number != r.number);
+    FUZZ_CHECK(rules::Coordinate(r.left) && rules::Coordinate(r.top));
+    FUZZ_CHECK(rules::Coordinate(r.width) && rules::Coordinate(r.height));
+    FUZZ_CHECK(r.footer.size() <= limits::kText);
+    if (r.caption) {
+      FUZZ_CHECK(rules::FontSize(r.caption->fontSize));
+      FUZZ_CHECK(r.caption->text.size() <= limits::kText);
+    }
+    if (r.legend) {
+      FUZZ_CHECK(rules::LegendAlignment(r.legend->alignment));
+      FUZZ_CHECK(rules::LegendStyle(r.legend->style));
+      FUZZ_CHECK(rules::FontSize(r.legend->fontSize));
+      FUZZ_CHECK(r.legend->text.size() <= limits::kText);
+    }
+    FUZZ_CHECK(r.series.size() <= limits::kSeriesPerRegion);
+    for (const rmc::SeriesModel& s : r.series) {
+      FUZZ_CHECK(rules::SeriesStyle(s.style));
+      FUZZ_CHECK(rules::ValueLabels(s.valueLabels));
+      FUZZ_CHECK(rules::Angle(s.startAngle));
+      FUZZ_CHECK(rules::Range(s.rangeFirst, s.rangeLast));
+      FUZZ_CHECK(s.values.size() <= static_cast<size_t>(limits::kValues));
+      FUZZ_CHECK(s.colors.size() <= static_cast<size_t>(limits::kValues));
+    }
+  }
+}
+
 void CheckWrittenChartReadsBack(const rmc::ChartModel& chart) {
   const std::string text = rmc::FormatChartFile(chart);
   rmc::ChartModel back;
@@ -106,6 +147,7 @@ void FuzzFile(std::string_view file) {
     FUZZ_CHECK(fuzzmodel::Differs(chart, before) == nullptr);
     return;
   }
+  CheckKeepsTheRules(chart);
   CheckWrittenChartReadsBack(chart);
 }
 
