@@ -62,8 +62,11 @@ double ReadDataReal(std::string_view field) {
       afterPoint = true;
     } else if (c == 'E' || c == 'e') {
       const int32_t exponent = ReadDataWhole(field.substr(i + 1));
-      // 0 stays 0 whatever the exponent, rather than 0 x infinity.
-      if (value != 0.0) value *= std::pow(10.0, static_cast<double>(exponent));
+      // 0 stays 0 and an overflowed mantissa stays infinite whatever the
+      // exponent, so that no value ever reads as NaN.
+      if (value != 0.0 && std::isfinite(value)) {
+        value *= std::pow(10.0, static_cast<double>(exponent));
+      }
       break;
     } else {
       break;

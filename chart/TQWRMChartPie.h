@@ -17,11 +17,13 @@ class TQWRMChart;
 class TQWRMChartPie : public TElement {
  public:
   // Random slices and random colours are made for at most this many slices,
-  // however large the count asked for: far more than any pie can show, and
-  // small enough that a count typed as 2147483647 neither exhausts memory nor
-  // stalls the program. A negative count makes no slices. Slices read from a
-  // data string are bounded only by the text itself.
-  static constexpr int32_t kMaxRandomSlices = 100000;
+  // however large the count asked for: far more than a pie can show, small
+  // enough that a count typed as 2147483647 neither exhausts memory nor
+  // stalls the program, and small enough that the legend text of that many
+  // labels ("Label1*" .. "Label5000*", 48 893 bytes) stays within the 64 KiB
+  // that the engine takes for one text. A negative count makes no slices.
+  // Slices read from a data string are bounded only by the text itself.
+  static constexpr int32_t kMaxRandomSlices = 5000;
 
   // Registers InitSeries on the deferred initialisation list.
   TQWRMChartPie();

@@ -16,6 +16,16 @@ QWidget* TQWCheckBox::CreateControl(QWidget* parentWidget) {
   return box;
 }
 
+void TQWCheckBox::ApplyColor() {
+  TQWWin::ApplyColor();
+  // The colour is the box's background; the check square stays window-white.
+  if (QCheckBox* box = Box()) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, PlatformColorToQColor(clWindow));
+    box->setPalette(pal);
+  }
+}
+
 QCheckBox* TQWCheckBox::Box() const { return qobject_cast<QCheckBox*>(Control()); }
 
 void TQWCheckBox::Init() {

@@ -26,6 +26,7 @@ class TQWCheckBox : public TQWWin {
 
  protected:
   QWidget* CreateControl(QWidget* parentWidget) override;
+  void ApplyColor() override;
 
  private:
   QCheckBox* Box() const;

@@ -222,7 +222,7 @@ struct Parser {
         !rules::CtrlStyle(c.ctrlStyle)) {
       return false;
     }
-    if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kText) || !line.AtEnd()) {
+    if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kFileName) || !line.AtEnd()) {
       return false;
     }
     if (!Line("font", line) || !line.Text(c.fontName, limits::kText) || !line.AtEnd()) {
@@ -276,8 +276,11 @@ int32_t ParseChartFile(std::string_view text, ChartModel& chart) {
 
 int32_t LoadChartFile(const std::string& cp1251Name, ChartModel& chart) {
   if (cp1251Name.empty()) return RMC_E_IO;
-  QFile file(FromCp1251(cp1251Name));
-  if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return RMC_E_IO;
+  const QString name = FromCp1251(cp1251Name);
+  // Only a plain file: opening a pipe or a device could wait for ever.
+  if (!QFileInfo(name).isFile()) return RMC_E_IO;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return RMC_E_IO;
   const qint64 size = file.size();
   if (size > static_cast<qint64>(limits::kChartFileBytes)) return RMC_E_TOOLONG;
   // Read one byte more than allowed, so a file that grows (or a device that

@@ -13,6 +13,18 @@ Engine& Engine::Instance() {
   return engine;
 }
 
+Engine::~Engine() {
+  // At process exit the application may be gone already; widgets must not
+  // be deleted then (their windows went with it), only forgotten.
+  if (QCoreApplication::instance() == nullptr) {
+    for (auto& [id, chart] : charts_) {
+      QObject::disconnect(chart->parentWatch);
+      chart->parentWatch = {};
+      chart->view.clear();
+    }
+  }
+}
+
 bool SizeAllowed(int32_t width, int32_t height) {
   return width > 0 && height > 0 && width <= limits::kSide && height <= limits::kSide &&
          int64_t{width} * height <= limits::kPixels;

@@ -47,6 +47,7 @@ class Engine {
 
  private:
   Engine() = default;
+  ~Engine();
   void AttachView(ChartEntry& chart, QWidget* parent);
   void PlaceView(ChartEntry& chart);
 

@@ -37,7 +37,7 @@ std::unique_ptr<TQWRMChart> MakeMainHost(TestForm& form) {
 std::unique_ptr<TQWRMChartPie> MakeMainPie() {
   auto pie = std::make_unique<TQWRMChartPie>();
   pie->RandomData = true;
-  pie->Separator = ";";
+  pie->Separator = std::string(";");
   pie->RegionLeft = 10;
   pie->RegionTop = 35;
   pie->RegionWidth = -5;

@@ -26,6 +26,8 @@ TEST(DataStringReader, HugeExponentsGiveInfinityOrZeroWithoutTrouble) {
   EXPECT_TRUE(std::isinf(ReadDataReal("1e999")));
   EXPECT_EQ(ReadDataReal("1e-999"), 0.0);
   EXPECT_TRUE(std::isinf(ReadDataReal(std::string(400, '9'))));
+  EXPECT_TRUE(std::isinf(ReadDataReal(std::string(400, '9') + "e-999")));
+  EXPECT_FALSE(std::isnan(ReadDataReal("0e99999")));
 }
 
 TEST(DataStringReader, WholeNumbers) {

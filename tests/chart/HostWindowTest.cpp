@@ -37,9 +37,7 @@ TEST_F(HostWindowTest, ControlIsAFramedTabStopNamedRMChart) {
   EXPECT_TRUE(control->isVisible());
   ASSERT_EQ(form_->TabSequence().size(), 1u);
   EXPECT_EQ(form_->TabSequence()[0], host_.get());
-  EXPECT_EQ(QApplication::focusWidget() == control || control->hasFocus() ||
-                form_->Control()->focusWidget() == control,
-            true);
+  EXPECT_EQ(form_->Control()->focusWidget(), control) << "Init gives the chart the focus";
 
   QWidget* view = ChartView();
   ASSERT_NE(view, nullptr);
@@ -90,11 +88,15 @@ TEST_F(HostWindowTest, PressesOverTheChartReachTheHost) {
   EXPECT_EQ(downs.received[1].integer, 1);
   EXPECT_EQ(downs.received[2].integer, 2);
   EXPECT_EQ(clicks.received.size(), 1u) << "only the left button clicks";
+
+  // A press that is released away from the chart is no click.
+  QTest::mousePress(host_->Control(), Qt::LeftButton, {}, overChart);
+  QTest::mouseRelease(host_->Control(), Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_EQ(downs.received.size(), 4u);
+  EXPECT_EQ(clicks.received.size(), 1u);
 }
 
-TEST_F(HostWindowTest, MousePressOnTheChartWindowItselfGoesToTheHost) {
-  TestSink downs;
-  Link<&TestSink::Receive>(host_->onMouseDown, &downs);
+TEST_F(HostWindowTest, TheChartWindowLeavesMousePressesToTheHost) {
   QWidget* view = ChartView();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));

@@ -163,7 +163,9 @@ TEST_F(PieTest, HugeCountsStopAtTheBound) {
   EXPECT_EQ(pie_->SliceCount(), TQWRMChartPie::kMaxRandomSlices);
   EXPECT_EQ(pie_->Count, TQWRMChartPie::kMaxRandomSlices);
   EXPECT_EQ(pie_->Values().size(), bound);
-  EXPECT_EQ(CallOf(lines[2 * bound + 2]), "RMC_SETSERIESDATARANGE(10001, 2, 1, 1, 100000)");
+  EXPECT_EQ(CallOf(lines[2 * bound + 2]), "RMC_SETSERIESDATARANGE(10001, 2, 1, 1, 5000)");
+  // The engine takes the whole legend of the largest random pie.
+  EXPECT_EQ(lines[2 * bound + 3].substr(lines[2 * bound + 3].size() - 17), "Label5000*\") -> 0");
 
   pie_->Count = 0;
   TData colors = TData::Integer(2147483647);
@@ -175,9 +177,9 @@ TEST_F(PieTest, HugeCountsStopAtTheBound) {
 
 TEST(PieBound, IsLargeEnoughForAnyRealPie) {
   EXPECT_EQ(TQWRMChartPie::BoundedCount(4), 4);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(100000), 100000);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(100001), 100000);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MAX), 100000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(5000), 5000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(5001), 5000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MAX), 5000);
   EXPECT_EQ(TQWRMChartPie::BoundedCount(-1), 0);
   EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MIN), 0);
 }

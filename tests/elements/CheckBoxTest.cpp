@@ -33,6 +33,7 @@ TEST_F(CheckBoxTest, StartsCheckedWithoutAnEvent) {
   EXPECT_TRUE(box->isChecked());
   EXPECT_EQ(box->text(), "Lucent");
   EXPECT_EQ(box->palette().color(QPalette::Window), PlatformColorToQColor(clBtnFace));
+  EXPECT_EQ(box->palette().color(QPalette::Base), PlatformColorToQColor(clWindow));
   EXPECT_TRUE(rec.calls.empty());
 }
 

@@ -99,9 +99,18 @@ TEST_F(EditTest, DoTextInNumberModeSendsTheNumber) {
   TData w = TData::Integer(10);
   edit->doText(w, 0);
   EXPECT_EQ(box->text(), "10");
-  ASSERT_EQ(rec.calls.size(), 2u);
+  // Setting the text it already has still counts as a set text.
+  TData again = TData::String("10");
+  edit->doText(again, 0);
+  ASSERT_EQ(rec.calls.size(), 3u);
   EXPECT_EQ(rec.calls[0].value.kind, kInteger);
-  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{5, 10}));
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{5, 10, 10}));
+
+  // A set text that does not read is undone like a typed one.
+  TData word = TData::String("many");
+  edit->doText(word, 0);
+  EXPECT_EQ(box->text(), "10");
+  EXPECT_EQ(rec.calls.size(), 3u);
 }
 
 // Typing into the number box, starting from "4" with everything selected.

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -199,6 +200,41 @@ TEST_F(FileDialogTest, SaveDialogRefusesAMissingFolder) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(done.calls.empty());
   EXPECT_EQ(cancelled.calls.size(), 1u);
+}
+
+TEST_F(FileDialogTest, SaveDialogAsksBeforeReplacingAFile) {
+  const QString existing = folder.filePath("old.jpg");
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+  }
+  TQWSDialog save;
+  Link<&Recorder::doRecord>(save.onExecute, &done);
+  Link<&Recorder::doRecord>(save.onCancel, &cancelled);
+  // First answer "No" (the dialog stays), then confirm again and answer "Yes".
+  int asked = 0;
+  std::function<void(QMessageBox::StandardButton)> answerNext;
+  answerNext = [&](QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [&, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(box);
+      ++asked;
+      box->button(answer)->click();
+    });
+  };
+  Execute(save, TData::Null(), [&](QFileDialog* d) {
+    d->selectFile(existing);
+    answerNext(QMessageBox::No);
+    Confirm(d);
+    EXPECT_TRUE(d->isVisible());
+    answerNext(QMessageBox::Yes);
+    Confirm(d);
+  });
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(done.calls.size(), 1u);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(done.calls[0].value.text)).fileName(), "old.jpg");
+  EXPECT_TRUE(cancelled.calls.empty());
 }
 
 TEST_F(FileDialogTest, NothingIsDeliveredWhileDeliveryIsOff) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "Cp1251.h"
 #include "EngineFixture.h"
@@ -111,7 +112,7 @@ TEST_F(ChartFileTest, BrokenFilesAreRefusedAndChangeNothing) {
   const std::vector<BadEdit> edits = {
       {"empty", RMC_E_FORMAT, [](std::string) { return std::string(); }},
       {"header only", RMC_E_FORMAT, [](std::string) { return std::string("RMCHART-FILE 1\n"); }},
-      {"no header", RMC_E_FORMAT, [](std::string t) { return t.substr(t.find('\n') + 1); }},
+      {"no header", RMC_E_FORMAT, [](std::string t) { return Replace(t, "RMCHART-FILE 1\n", ""); }},
       {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 2"); }},
       {"far future version", RMC_E_VERSION,
        [](std::string t) { return Replace(t, "FILE 1", "FILE 99999999999999"); }},
@@ -236,6 +237,35 @@ TEST_F(ChartFileTest, LoadedChartTakesItsPlaceFromTheCall) {
   EXPECT_EQ(RMC_SETSERIESSTYLE(20002, 2, 2, 53), RMC_OK);
   ASSERT_EQ(RMC_ADDREGION(20002, 0, 0, 1, 1, "", 0), RMC_OK);
   EXPECT_EQ(AddRedPie(20002, 3), RMC_OK);
+}
+
+}  // namespace
+}  // namespace rmctest
+
+namespace rmctest {
+namespace {
+
+TEST_F(ChartFileTest, FileNamesAreWindows1251) {
+  const QString unicodeName = dir_.filePath(QString::fromUtf8("график.rmc"));
+  const std::string name = Utf8ToCp1251(unicodeName.toStdString());
+  ASSERT_EQ(RMC_WRITERMCFILE(kChart, name.c_str()), RMC_OK);
+  EXPECT_TRUE(QFile::exists(unicodeName));
+  EXPECT_EQ(RMC_CREATECHARTFROMFILE(nullptr, 20002, 0, 0, 0, name.c_str()), RMC_OK);
+  const std::string jpeg = Utf8ToCp1251(dir_.filePath(QString::fromUtf8("снимок.jpg")).toStdString());
+  ASSERT_EQ(RMC_DRAW2FILE(kChart, jpeg.c_str(), 20, 20, 75), RMC_OK);
+  EXPECT_TRUE(QFile::exists(dir_.filePath(QString::fromUtf8("снимок.jpg"))));
+}
+
+}  // namespace
+}  // namespace rmctest
+
+namespace rmctest {
+namespace {
+
+TEST_F(ChartFileTest, PipeIsRefusedWithoutWaiting) {
+  const std::string pipe = Path("pipe.rmc");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(RMC_CREATECHARTFROMFILE(nullptr, kChart, 0, 0, 0, pipe.c_str()), RMC_E_IO);
 }
 
 }  // namespace

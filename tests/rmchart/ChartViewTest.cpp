@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QtTest/QTest>
 
@@ -10,11 +11,20 @@
 namespace rmctest {
 namespace {
 
+// A host window that counts the presses it gets.
+class Host : public QWidget {
+ public:
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
 class ChartViewTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    host_ = std::make_unique<QWidget>();
+    host_ = std::make_unique<Host>();
     host_->setContentsMargins(3, 4, 0, 0);
     host_->resize(400, 400);
     host_->show();
@@ -34,7 +44,7 @@ class ChartViewTest : public EngineTest {
     const auto children = host_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     return children.size() == 1 ? children[0] : nullptr;
   }
-  std::unique_ptr<QWidget> host_;
+  std::unique_ptr<Host> host_;
 };
 
 TEST_F(ChartViewTest, ChildSitsInTheClientAreaAndLetsMiceThrough) {
@@ -44,7 +54,11 @@ TEST_F(ChartViewTest, ChildSitsInTheClientAreaAndLetsMiceThrough) {
   EXPECT_EQ(view->geometry(), QRect(13, 24, 200, 150));
   EXPECT_TRUE(view->isVisible());
   EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
-  EXPECT_EQ(host_->childAt(50, 50), nullptr);  // a press there goes to the host
+  EXPECT_EQ(host_->childAt(50, 50), nullptr);
+  // A real press over the chart, as the window system delivers it.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host_.get()));
+  QTest::mouseClick(host_->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_EQ(host_->presses, 1);
 }
 
 TEST_F(ChartViewTest, ChildFollowsTheSize) {

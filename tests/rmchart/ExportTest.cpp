@@ -91,7 +91,7 @@ TEST_F(ExportTest, DrawKeepsThePictureAtTheChartsSize) {
   const QImage image = rmc::LastImage(kChart);
   ASSERT_EQ(image.size(), QSize(200, 200));
   EXPECT_EQ(image.pixel(100, 100), kRedRgb);
-  EXPECT_EQ(image.pixel(3, 3), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(8, 8), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
+#include "Cp1251.h"
 #include "rmchart.h"
 #include "rmchart_cpp.h"
 
@@ -28,6 +29,11 @@ bool ReadNumber(const QString& text, int min, int max, int& value) {
   bool ok = false;
   value = text.toInt(&ok);
   return ok && value >= min && value <= max;
+}
+
+std::string ToCp1251(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return Utf8ToCp1251(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 void Fail(const QString& message) {
@@ -74,9 +80,10 @@ std::optional<RenderJob> RenderJob::FromArguments(const QStringList& args, QStri
 }
 
 int RunRenderJob(const RenderJob& job) {
-  // Names reach the engine as 8-bit text, as the program hands them over.
-  const QByteArray chartName = job.chartFile.toLocal8Bit();
-  const int32_t loaded = RMC_CREATECHARTFROMFILE(nullptr, kChartId, 0, 0, 1, chartName.constData());
+  // The engine takes names as Windows-1251 text, as the program hands them
+  // over.
+  const std::string chartName = ToCp1251(job.chartFile);
+  const int32_t loaded = RMC_CREATECHARTFROMFILE(nullptr, kChartId, 0, 0, 1, chartName.c_str());
   if (loaded != RMC_OK) {
     Fail(QString("%1: %2").arg(job.chartFile, CodeText(loaded, true)));
     return 1;
@@ -94,8 +101,8 @@ int RunRenderJob(const RenderJob& job) {
     }
   }
   if (job.jpeg) {
-    const QByteArray outName = job.output.toLocal8Bit();
-    const int32_t written = RMC_DRAW2FILE(kChartId, outName.constData(), width, height, job.quality);
+    const std::string outName = ToCp1251(job.output);
+    const int32_t written = RMC_DRAW2FILE(kChartId, outName.c_str(), width, height, job.quality);
     if (written != RMC_OK) {
       Fail(QString("%1: %2").arg(job.output, CodeText(written, false)));
       return 1;

@@ -1,0 +1,61 @@
+// The background picture: found as named (relative to the current folder),
+// loaded once per name, and silently replaced by the background colour
+// when it cannot be read.
+
+#include <QDir>
+
+#include "EngineFixture.h"
+
+namespace rmctest {
+namespace {
+
+class PictureTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    saved_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    QImage green(16, 16, QImage::Format_RGB32);
+    green.fill(qRgb(0, 200, 0));
+    ASSERT_TRUE(green.save("paper.png"));
+    WriteRaw(dir_.filePath("broken.png"), "not a picture");
+  }
+  void TearDown() override {
+    QDir::setCurrent(saved_);
+    EngineTest::TearDown();
+  }
+  static QRgb Middle(const char* picture, int32_t style = 4, int32_t id = kChart) {
+    EXPECT_EQ(RMC_CREATECHART(nullptr, id, 0, 0, 100, 100, kWhite, style, 0, picture, "", 0, 0),
+              RMC_OK);
+    EXPECT_EQ(RMC_DRAW(id), RMC_OK);
+    return rmc::LastImage(id).pixel(50, 50);
+  }
+  QString saved_;
+};
+
+TEST_F(PictureTest, StretchedPictureFillsTheChart) {
+  EXPECT_EQ(Middle("paper.png"), qRgb(0, 200, 0));
+}
+
+TEST_F(PictureTest, TiledPictureFillsTheChart) {
+  EXPECT_EQ(Middle("paper.png", 5), qRgb(0, 200, 0));
+}
+
+TEST_F(PictureTest, MissingOrBrokenPictureGivesTheBackgroundColour) {
+  EXPECT_EQ(Middle("nothing.png", 4, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(Middle("broken.png", 4, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(Middle("", 4, 3), qRgb(255, 255, 255));
+}
+
+TEST_F(PictureTest, PictureIsLoadedOncePerName) {
+  EXPECT_EQ(Middle("paper.png", 4, 1), qRgb(0, 200, 0));
+  QImage blue(16, 16, QImage::Format_RGB32);
+  blue.fill(qRgb(0, 0, 255));
+  ASSERT_TRUE(blue.save("paper.png"));
+  EXPECT_EQ(Middle("paper.png", 4, 2), qRgb(0, 200, 0));
+  rmc::ResetEngine();  // a fresh process reads the file again
+  EXPECT_EQ(Middle("paper.png", 4, 1), qRgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace rmctest
