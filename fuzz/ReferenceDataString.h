@@ -50,7 +50,8 @@ inline int32_t ReadWhole(std::string_view s) {
 
 // Digits before the point as value * 10 + digit, each digit after it as
 // digit * scale with the scale multiplied by 0.1 first; an exponent
-// multiplies by a power of ten (0 stays 0) and ends the reading.
+// multiplies by a power of ten and ends the reading; 0 stays 0 and a value
+// already too large to hold stays infinite, so nothing reads as NaN.
 inline double ReadReal(std::string_view s) {
   size_t i = 0;
   bool negative = false;
@@ -71,7 +72,7 @@ inline double ReadReal(std::string_view s) {
       afterPoint = true;
     } else if (c == 'e' || c == 'E') {
       const int32_t n = ReadWhole(s.substr(i + 1));
-      if (value != 0) value *= std::pow(10.0, n);
+      if (value != 0 && std::isfinite(value)) value *= std::pow(10.0, n);
       break;
     } else {
       break;

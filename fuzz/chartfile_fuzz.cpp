@@ -97,7 +97,7 @@ void CheckKeepsTheRules(const rmc::ChartModel& c) {
   FUZZ_CHECK(rules::ChartSize(c.width, c.height));
   FUZZ_CHECK(rules::Coordinate(c.x) && rules::Coordinate(c.y));
   FUZZ_CHECK(rules::CtrlStyle(c.ctrlStyle));
-  FUZZ_CHECK(c.bgImage.size() <= limits::kText && c.fontName.size() <= limits::kText);
+  FUZZ_CHECK(c.bgImage.size() <= limits::kFileName && c.fontName.size() <= limits::kText);
   FUZZ_CHECK(c.regions.size() <= limits::kRegionsPerChart);
   for (size_t i = 0; i < c.regions.size(); ++i) {
     const rmc::RegionModel& r = c.regions[i];

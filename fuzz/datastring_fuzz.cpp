@@ -1,8 +1,8 @@
 // The data string arrives from the data entry table, whose cells the user
 // types freely. The reader must never fail, must make exactly one slice per
-// line, and must read every field the same way as a plain second reading
-// kept here; negative colours go to the system colour lookup by their low
-// byte only.
+// line, must read every field the same way as a plain second reading kept
+// here and never give a NaN value; negative colours go to the system colour
+// lookup by their low byte only.
 
 #include <cmath>
 #include <cstddef>
@@ -55,6 +55,7 @@ void CheckFields(std::string_view text, char separator) {
       std::fprintf(stderr, "slice %zu: value %.17g, expected %.17g\n", i, slices.values[i],
                    want[i].value);
     FUZZ_CHECK(SameReal(slices.values[i], want[i].value));
+    FUZZ_CHECK(!std::isnan(slices.values[i]));
     const int32_t color = want[i].color < 0
                               ? static_cast<int32_t>(LookupSysColor(want[i].color & 0xFF))
                               : want[i].color;
