@@ -53,5 +53,9 @@ std::string ControlName(TClassMainForm_3B6FB70& s, const QWidget* widget) {
     const QWidget* c = row.element->Control();
     if (c && (c == widget || c->isAncestorOf(widget))) return row.name;
   }
-  return "(" + std::string(widget->metaObject()->className()) + ")";
+  // Not one of the controls: name its class, in brackets.
+  std::string other = "(";
+  other += widget->metaObject()->className();
+  other += ')';
+  return other;
 }

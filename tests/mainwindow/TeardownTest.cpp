@@ -63,7 +63,6 @@ class Teardown : public MainWindowTest {
 };
 
 TEST_F(Teardown, AfterTheCloseEveryWindowIsGoneAndTheElementsGoLastFirst) {
-  if (!free_log::Available()) GTEST_SKIP() << "the free order needs the address sanitizer build";
   BuildAndStart();
   ASSERT_TRUE(EventDelivery());
   Window()->close();
@@ -73,6 +72,10 @@ TEST_F(Teardown, AfterTheCloseEveryWindowIsGoneAndTheElementsGoLastFirst) {
   EXPECT_FALSE(S().MainWindow->HasWindow());
   for (const ControlRow& row : ControlRows(S())) {
     EXPECT_FALSE(row.element->HasWindow()) << row.name << "'s window went with the main window";
+  }
+  if (!free_log::Available()) {
+    Free();
+    GTEST_SKIP() << "the free order needs the address sanitizer build";
   }
   const std::vector<std::string> expected = ReverseCreationOrder(S());
   EXPECT_EQ(FreeAndListOrder(), expected);
