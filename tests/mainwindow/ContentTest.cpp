@@ -1,0 +1,140 @@
+// What the user sees in the controls once the window is shown: items and
+// first selections, texts, captions, the check mark and the up-down.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "MainWindowFixture.h"
+#include "UpDownArrows.h"
+
+namespace {
+
+QStringList ItemsOf(TQWComboBox* box) {
+  auto* w = qobject_cast<QComboBox*>(box->Control());
+  QStringList items;
+  if (!w) return items;
+  for (int i = 0; i < w->count(); ++i) items << w->itemText(i);
+  return items;
+}
+
+TEST_F(MainWindowTest, ComboBoxesHoldTheirItemsInOrderAndShowTheFirst) {
+  BuildAndStart();
+  struct Case {
+    const char* name;
+    TQWComboBox* box;
+    QStringList items;
+  };
+  const std::vector<Case> cases = {
+      {"ChartStyleBox", S().ChartStyleBox,
+       {"FLAT", "FLATSHADOW", "3D", "3DLIGHT", "IMAGE", "IMAGETILED"}},
+      {"PieStyleBox", S().PieStyleBox,
+       {"PIE_FLAT", "PIE_GRADIENT", "PIE_3D", "PIE_3D_GRADIENT", "DONUT_FLAT", "DONUT_GRADIENT",
+        "DONUT_3D", "DONUT_3D_GRADIENT"}},
+      {"LegendAlignBox", S().LegendAlignBox,
+       {"NONE",          "TOP",          "LEFT",          "RIGHT",         "BOTTOM",
+        "UL",            "UR",           "LL",            "LR",            "ONVLABELS",
+        "CUSTOM",        "CUSTOM_TOP",   "CUSTOM_LEFT",   "CUSTOM_RIGHT",  "CUSTOM_BOTTOM",
+        "CUSTOM_UL",     "CUSTOM_UR",    "CUSTOM_LL",     "CUSTOM_LR",     "CUSTOM_CENTER",
+        "CUSTOM_CR",     "CUSTOM_CL"}},
+      {"LegendStyleBox", S().LegendStyleBox,
+       {"NORECT", "RECT", "RECTSHADOW", "ROUNDRECT", "ROUNDRECTSHADOW"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* w = qobject_cast<QComboBox*>(c.box->Control());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ItemsOf(c.box), c.items);
+    EXPECT_EQ(c.box->ItemIndex(), 0);
+    EXPECT_EQ(w->currentText(), c.items.front());
+    EXPECT_FALSE(w->isEditable()) << "a drop-down list";
+  }
+}
+
+TEST_F(MainWindowTest, EditsShowTheirInitialTexts) {
+  BuildAndStart();
+  struct Case {
+    TQWEdit* edit;
+    const char* text;
+    bool numberMode;
+  };
+  for (const Case& c : {Case{S().TitleEdit, "Qwelt RMChart demo PieChart", false},
+                        Case{S().CountEdit, "4", true},
+                        Case{S().FileNameEdit, "MyPieChart.rmc", false}}) {
+    SCOPED_TRACE(c.text);
+    auto* w = qobject_cast<QLineEdit*>(c.edit->Control());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text(), QString(c.text));
+    EXPECT_EQ(c.edit->NumberMode, c.numberMode);
+    TData value;
+    c.edit->Text(value, 0);
+    EXPECT_EQ(value.text, c.text);
+  }
+}
+
+TEST_F(MainWindowTest, ButtonsAndLabelsCarryTheirCaptions) {
+  BuildAndStart();
+  struct Case {
+    QWidget* widget;
+    const char* caption;
+  };
+  for (const Case& c : {Case{S().RandomColorsButton->Control(), "Random colors"},
+                        Case{S().CopyButton->Control(), "doCopyClipboard"},
+                        Case{S().DataStrButton->Control(), "doSetDataStr"},
+                        Case{S().SaveButton->Control(), "Save Chart to File"},
+                        Case{S().LoadButton->Control(), "Load from file"},
+                        Case{S().SaveJpgButton->Control(), "Save to jpg file"},
+                        Case{S().LucentCheck->Control(), "Lucent"}}) {
+    auto* button = qobject_cast<QAbstractButton*>(c.widget);
+    ASSERT_NE(button, nullptr) << c.caption;
+    EXPECT_EQ(button->text(), QString(c.caption));
+    EXPECT_TRUE(button->icon().isNull()) << c.caption << ": no picture";
+  }
+  for (const Case& c : {Case{S().LegendAlignLabel->Control(), "Legend Align"},
+                        Case{S().LegendStyleLabel->Control(), "Legend rect"},
+                        Case{S().CountLabel->Control(), "Count"},
+                        Case{S().FileNameLabel->Control(), "FileName"}}) {
+    auto* label = qobject_cast<QLabel*>(c.widget);
+    ASSERT_NE(label, nullptr) << c.caption;
+    EXPECT_EQ(label->text(), QString(c.caption));
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  }
+  EXPECT_EQ(S().DataStrButton->Value.Kind(), kInteger);
+  EXPECT_EQ(S().DataStrButton->Value.integer, 1);
+  EXPECT_EQ(S().RandomColorsButton->Value.Kind(), kNull);
+}
+
+TEST_F(MainWindowTest, LucentStartsCheckedAndTheUpDownAtFourWithinThreeToTen) {
+  BuildAndStart();
+  auto* check = qobject_cast<QCheckBox*>(S().LucentCheck->Control());
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_TRUE(S().LucentCheck->IsChecked());
+
+  auto* arrows = dynamic_cast<UpDownArrows*>(S().CountUpDown->Control());
+  ASSERT_NE(arrows, nullptr);
+  EXPECT_EQ(arrows->Position(), 4);
+  EXPECT_EQ(arrows->Minimum(), 3);
+  EXPECT_EQ(arrows->Maximum(), 10);
+  EXPECT_EQ(S().CountUpDown->Position, 4);
+  EXPECT_EQ(arrows->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindowTest, WindowlessElementsHaveTheirSettings) {
+  Build();
+  EXPECT_EQ(S().ExplodeCounter->Min, 1);
+  EXPECT_EQ(S().ExplodeCounter->Max, 4);
+  EXPECT_EQ(S().ExplodeCounter->Value, 0);
+  EXPECT_EQ(S().OpenChartDialog->Title, "Select chart file");
+  EXPECT_EQ(S().OpenChartDialog->Filter, "Rmc Chart file|*.rmc");
+  EXPECT_EQ(S().OpenChartDialog->FileName, "nul");
+  EXPECT_EQ(S().SaveJpgDialog->Title, "Save JPG file");
+  EXPECT_EQ(S().SaveJpgDialog->Filter, "Graphic jpg file|*.jpg");
+  EXPECT_EQ(S().SaveJpgDialog->FileName, "MyChart_JPG");
+  EXPECT_EQ(S().PieSeries->Chart, S().ChartHost);
+}
+
+}  // namespace
