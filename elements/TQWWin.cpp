@@ -106,8 +106,14 @@ void TQWWin::Init() {
 
 int32_t TQWWin::OuterWidth() const { return control_ ? control_->width() : 0; }
 int32_t TQWWin::OuterHeight() const { return control_ ? control_->height() : 0; }
-int32_t TQWWin::ClientWidth() const { return control_ ? control_->contentsRect().width() : 0; }
-int32_t TQWWin::ClientHeight() const { return control_ ? control_->contentsRect().height() : 0; }
+// A control squeezed below its own frame has no client area left, not a
+// negative one.
+int32_t TQWWin::ClientWidth() const {
+  return control_ ? std::max(0, control_->contentsRect().width()) : 0;
+}
+int32_t TQWWin::ClientHeight() const {
+  return control_ ? std::max(0, control_->contentsRect().height()) : 0;
+}
 
 void TQWWin::ApplyGeometry() {
   if (!control_) return;
