@@ -90,6 +90,26 @@ TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
   QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST_F(ChartFileFault, AChartTooLargeForAFileLeavesTheOlderFileWhole) {
+  // The one failure where the file already exists and its folder takes new
+  // files: the chart's file would pass the engine's 64 MiB limit.
+  const QByteArray older = MakeOlderFile();
+  std::string text;
+  constexpr int kLines = 2'200'000;
+  text.reserve(static_cast<size_t>(kLines) * 32);
+  for (int i = 0; i < kLines; ++i) text += "L;1.2345678901234567e-300;16777215\r\n";
+  TData value = TData::String(text);
+  Scheme().PieSeries->doSetDataStr(value, 0);
+  Settle();
+  ASSERT_EQ(Scheme().PieSeries->SliceCount(), kLines);
+  const QStringList before = Entries();
+
+  EXPECT_EQ(SaveAs("good.rmc"), RMC_E_TOOLONG);
+  EXPECT_EQ(ReadAll(Path("good.rmc")), older) << "no half file replaces the older one";
+  EXPECT_EQ(Entries(), before) << "no temporary file is left";
+  EXPECT_TRUE(Responsive());
+}
+
 struct LoadCase {
   const char* what;
   const char* name;
