@@ -24,11 +24,13 @@ class ChartFileFault : public FaultTest {
     return LastResult(TakeTrace(), "RMC_WRITERMCFILE(");
   }
 
-  // Loads `name` with the "Load from file" button and returns the engine's answer.
+  // Loads `name` with the "Load from file" button and returns the engine's
+  // answer. The name in the file name box is the one read; what the dialog
+  // is answered with does not matter.
   std::optional<int32_t> Load(const QString& name) {
     PasteInto(Scheme().FileNameEdit, name);
     TakeTrace();
-    LoadThroughDialog(name.isEmpty() ? QStringLiteral("x.rmc") : name);
+    LoadThroughDialog(QStringLiteral("picked.rmc"));
     return LastResult(TakeTrace(), "RMC_CREATECHARTFROMFILE(");
   }
 
@@ -44,7 +46,8 @@ class ChartFileFault : public FaultTest {
 
 struct SaveCase {
   const char* what;
-  const char* name;
+  std::string name;
+  int32_t code = RMC_E_IO;
 };
 
 class SaveFault : public ChartFileFault, public ::testing::WithParamInterface<SaveCase> {};
@@ -59,7 +62,7 @@ TEST_P(SaveFault, IsRefusedAndLeavesEveryFileAsItWas) {
   const QStringList before = Entries();
   const QImage picture = Picture();
 
-  EXPECT_EQ(SaveAs(QString::fromUtf8(GetParam().name)), RMC_E_IO) << GetParam().what;
+  EXPECT_EQ(SaveAs(QString::fromStdString(GetParam().name)), GetParam().code) << GetParam().what;
 
   EXPECT_EQ(Entries(), before) << "no file and no temporary file is left";
   EXPECT_TRUE(Entries("folder.rmc").isEmpty());
@@ -78,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"an empty name", ""},
                       SaveCase{"a folder that does not exist", "missing/chart.rmc"},
                       SaveCase{"a folder nobody may create files in, root included",
-                               "/proc/chart.rmc"}),
+                               "/proc/chart.rmc"},
+                      SaveCase{"a name longer than the engine takes",
+                               std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
@@ -112,7 +117,7 @@ TEST_F(ChartFileFault, AChartTooLargeForAFileLeavesTheOlderFileWhole) {
 
 struct LoadCase {
   const char* what;
-  const char* name;
+  std::string name;
   int32_t code;
 };
 
@@ -144,7 +149,7 @@ TEST_P(LoadFault, LeavesTheChartExactlyAsItWas) {
   const std::string caption = Scheme().ChartHost->CaptionText();
   ASSERT_FALSE(picture.isNull());
 
-  EXPECT_EQ(Load(QString::fromUtf8(GetParam().name)), GetParam().code) << GetParam().what;
+  EXPECT_EQ(Load(QString::fromStdString(GetParam().name)), GetParam().code) << GetParam().what;
 
   EXPECT_EQ(Picture(), picture) << "the chart on screen is unchanged";
   EXPECT_EQ(rmc::RenderToImage(ChartId(), 200, 200).isNull(), false) << "the chart is still there";
@@ -162,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"random bytes", "noise.rmc", RMC_E_FORMAT},
                       LoadCase{"the first half of a good file", "truncated.rmc", RMC_E_FORMAT},
                       LoadCase{"a file of a later version", "future.rmc", RMC_E_VERSION},
-                      LoadCase{"a file of 100 MB", "huge.rmc", RMC_E_TOOLONG}),
+                      LoadCase{"a file of 100 MB", "huge.rmc", RMC_E_TOOLONG},
+                      LoadCase{"a name longer than the engine takes",
+                               std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
     [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace

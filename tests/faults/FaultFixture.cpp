@@ -50,7 +50,7 @@ void AnswerDialog(std::function<QFileDialog*()> dialog, const QString& name) {
       if (auto* edit = d->findChild<QLineEdit*>("fileNameEdit")) edit->setText(name);
       PressAccept(d);
       if (d->isVisible()) {
-        ADD_FAILURE() << "the dialog did not take " << name.toStdString();
+        ADD_FAILURE() << "the dialog did not take " << name.left(80).toStdString();
         d->reject();
       }
       return;
