@@ -19,6 +19,13 @@ namespace {
 
 using HugeInput = FaultTest;
 
+// The name cell of the row for byte `b`.
+std::string NameWithByte(int b) {
+  std::string name = "N";
+  name.push_back(static_cast<char>(b));
+  return name;
+}
+
 TEST_F(HugeInput, AMillionCharacterTitleIsCutToWhatTheBoxHolds) {
   auto* box = qobject_cast<QLineEdit*>(Scheme().TitleEdit->Control());
   ASSERT_TRUE(box);
@@ -68,8 +75,9 @@ TEST_F(HugeInput, TableCellsWithEveryByteValueReachThePie) {
   TQWStringTable* table = entry->SliceTable;
   const int32_t first = table->RowCount();
   for (int b = 1; b <= 255; ++b) {
-    TData row = TData::String("N" + std::string(1, static_cast<char>(b)) + ";" +
-                              std::to_string(b) + ";" + std::to_string(b * 65793));
+    std::string text = NameWithByte(b);
+    text.append(";").append(std::to_string(b)).append(";").append(std::to_string(b * 65793));
+    TData row = TData::String(text);
     table->doAddRow(row, 0);
   }
   Settle();
@@ -80,11 +88,11 @@ TEST_F(HugeInput, TableCellsWithEveryByteValueReachThePie) {
   for (int32_t r = 0; r < table->RowCount(); ++r) {
     std::string line;
     ASSERT_TRUE(table->RowText(r, line));
-    expected += line + "\r\n";
+    expected.append(line).append("\r\n");
     if (r < first) continue;
     const int b = r - first + 1;
     if (b == ';') continue;  // the separator itself cuts the cell
-    const std::string name = "N" + std::string(1, static_cast<char>(b));
+    const std::string name = NameWithByte(b);
     EXPECT_EQ(table->RowCells(r).at(0), name) << "byte " << b << " is kept";
     EXPECT_EQ(tree->topLevelItem(r)->text(0), FromCp1251(name)) << "byte " << b << " is shown";
   }
