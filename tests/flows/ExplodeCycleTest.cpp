@@ -6,6 +6,29 @@
 #include "FlowFixture.h"
 #include "UpDownArrows.h"
 
+#include "rmchart_cpp.h"
+
+namespace {
+
+// Stands between the hub's second output and the counter's doMax, and notes
+// what the engine had been told by the time the maximum arrives.
+class MaxWatch : public TElement {
+ public:
+  explicit MaxWatch(TQWCounterEx* counter) : counter_(counter) {}
+  void Take(TData& value, uint16_t index) {
+    for (std::string& line : rmc::TakeTraceLines()) before.push_back(std::move(line));
+    maxima.push_back(ToInteger(value));
+    counter_->doMax(value, index);
+  }
+  std::vector<std::string> before;
+  std::vector<int32_t> maxima;
+
+ private:
+  TQWCounterEx* counter_;
+};
+
+}  // namespace
+QW_METHOD_INDEX(&MaxWatch::Take, 1);
 namespace {
 
 const std::string kExplode = std::string("RMC_SETSERIESEXPLODEMODE(") + kChart + ", 2, 1, ";
@@ -63,6 +86,18 @@ TEST_F(ExplodeCycle, CountSixByTheArrowsSetsTheBoxThenSlicesThenTheCycle) {
                                                      ExplodeCall(3), ExplodeCall(4),
                                                      ExplodeCall(5), ExplodeCall(6),
                                                      ExplodeCall(1)}));
+}
+
+TEST_F(ExplodeCycle, TheNewSlicesAreMadeBeforeTheCycleTakesTheCount) {
+  MaxWatch watch(scheme->ExplodeCounter);
+  Link<&MaxWatch::Take>(scheme->CountHub->onOut(1), &watch);
+  StepUp();
+  StepUp();
+  EXPECT_EQ(watch.maxima, (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(Matching(watch.before, "RMC_RND(10, 60)").size(), 11u) << "5 then 6 slices first";
+  EXPECT_EQ(Matching(watch.before, "RMC_SETSERIESDATA(").size(), 2u);
+  EXPECT_TRUE(Calls().empty()) << "nothing after the maximum";
+  EXPECT_EQ(scheme->ExplodeCounter->Max, 6);
 }
 
 TEST_F(ExplodeCycle, TheArrowsStopAtTheirEnds) {
