@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,7 +55,17 @@ void DialogAnswerer::Tick() {
     return;
   }
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal) return;
+  if (!modal || busy_) return;
+  // The answer runs from a message of its own: it may open a further modal
+  // window, whose loop must not hold up this timer.
+  busy_ = true;
+  QTimer::singleShot(0, &timer_, [this, modal = QPointer<QWidget>(modal)] {
+    busy_ = false;
+    if (modal) Answer(modal);
+  });
+}
+
+void DialogAnswerer::Answer(QWidget* modal) {
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     boxes_.push_back(box->text());
     QAbstractButton* yes = box->button(QMessageBox::Yes);
@@ -66,9 +77,15 @@ void DialogAnswerer::Tick() {
     return;
   }
   QFileDialog* dialog = element_->Dialog();
-  if (modal != dialog || answered_) return;
+  if (modal != dialog) return;
+  if (answered_) {
+    refused_ = true;
+    dialog->reject();
+    return;
+  }
   answered_ = true;
   shownTitle_ = dialog->windowTitle();
+  owner_ = dialog->parentWidget();
   auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (nameEdit) shownFileName_ = nameEdit->text();
   if (!accept_) {

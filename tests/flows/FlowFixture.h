@@ -36,14 +36,20 @@ class DialogAnswerer {
 
   bool answered() const { return answered_; }
   bool timedOut() const { return timedOut_; }
+  // The file dialog was still open after its answer (it refused the name)
+  // and was then cancelled.
+  bool refused() const { return refused_; }
   // What the dialog showed when it was answered.
   QString shownFileName() const { return shownFileName_; }
   QString shownTitle() const { return shownTitle_; }
+  // The window the dialog was modal to.
+  QWidget* owner() const { return owner_; }
   // Texts of the message boxes that came up.
   const std::vector<QString>& boxes() const { return boxes_; }
 
  private:
   void Tick();
+  void Answer(QWidget* modal);
 
   TQWFileDialog* element_;
   QString fileName_;
@@ -52,8 +58,11 @@ class DialogAnswerer {
   int ticks_ = 0;
   bool answered_ = false;
   bool timedOut_ = false;
+  bool refused_ = false;
+  bool busy_ = false;
   QString shownFileName_;
   QString shownTitle_;
+  QWidget* owner_ = nullptr;
   std::vector<QString> boxes_;
 };
 
