@@ -85,7 +85,9 @@ TEST_F(Files, TheLoadDialogOnlyConfirmsTheNameInTheFileNameBox) {
   ASSERT_TRUE(answer.answered());
   EXPECT_EQ(answer.shownFileName(), QString("nul"));
   EXPECT_EQ(answer.shownTitle(), QString("Select chart file"));
-  EXPECT_EQ(answer.owner(), scheme->MainWindow->Control()) << "modal to the active window";
+  EXPECT_EQ(answer.owner(), scheme->MainWindow->Control())
+      << "modal to the active window, not " << answer.owner()->metaObject()->className() << " "
+      << answer.owner()->windowTitle().toStdString();
   Settle();
   EXPECT_NE(LoadCall(Calls()).find("\"second.rmc\")"), std::string::npos);
   EXPECT_EQ(Picture(), second);
