@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -23,6 +24,17 @@
 namespace {
 constexpr int kTickMs = 20;
 constexpr int kGiveUpTicks = 250;  // about five seconds
+
+QPushButton* AcceptButton(QFileDialog* dialog) {
+  auto* buttons = dialog->findChild<QDialogButtonBox*>();
+  if (!buttons) return nullptr;
+  for (QAbstractButton* button : buttons->buttons()) {
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+      return qobject_cast<QPushButton*>(button);
+    }
+  }
+  return nullptr;
+}
 
 void ResetProcessState() {
   ResetElementModel();
@@ -102,7 +114,15 @@ void DialogAnswerer::Answer(QWidget* modal) {
     nameEdit->setFocus();
     QTest::keyClick(nameEdit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(nameEdit, fileName_);
-    QTest::keyClick(nameEdit, Qt::Key_Return);
+    // The name's completion list may come up (the folder holds the file);
+    // the press on the accept button goes to the button all the same.
+    if (QCompleter* completer = nameEdit->completer()) completer->popup()->hide();
+    QPushButton* ok = AcceptButton(dialog);
+    if (ok) {
+      QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+      QTest::keyClick(nameEdit, Qt::Key_Return);
+    }
   } else {
     dialog->selectFile(fileName_);
     QMetaObject::invokeMethod(dialog, "accept");
