@@ -2,6 +2,7 @@
 // arrows or typed, also sets where the counter wraps.
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "FlowFixture.h"
 #include "UpDownArrows.h"
@@ -110,6 +111,23 @@ TEST_F(ExplodeCycle, TheArrowsStopAtTheirEnds) {
   for (int i = 0; i < 10; ++i) StepDown();
   EXPECT_EQ(LineEdit(scheme->CountEdit)->text(), QString("3"));
   EXPECT_EQ(scheme->ExplodeCounter->Max, 3);
+}
+
+TEST_F(ExplodeCycle, HoldingTheUpperArrowStepsEachCountThrough) {
+  QTest::mousePress(Arrows(), Qt::LeftButton, {}, Arrows()->UpRect().center());
+  const bool reached = QTest::qWaitFor([&] { return scheme->CountUpDown->Position >= 7; }, 5000);
+  QTest::mouseRelease(Arrows(), Qt::LeftButton, {}, Arrows()->UpRect().center());
+  Settle();
+  ASSERT_TRUE(reached);
+  const int last = scheme->CountUpDown->Position;
+  const auto ranges = Matching(Calls(), std::string("RMC_SETSERIESDATARANGE(") + kChart);
+  ASSERT_EQ(ranges.size(), static_cast<size_t>(last - 4)) << "one count per step";
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    EXPECT_EQ(ranges[i], std::string("RMC_SETSERIESDATARANGE(") + kChart + ", 2, 1, 1, " +
+                             std::to_string(5 + i) + ")");
+  }
+  EXPECT_EQ(LineEdit(scheme->CountEdit)->text(), QString::number(last));
+  EXPECT_EQ(scheme->ExplodeCounter->Max, last);
 }
 
 TEST_F(ExplodeCycle, CountThreeWithTheCounterAtFourWrapsToOne) {
