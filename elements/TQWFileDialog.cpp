@@ -35,6 +35,12 @@ void TQWFileDialog::doExecute(TData& value, uint16_t /*index*/) {
   dialog->selectFile(FromCp1251(PullString(value, FileNameData, FileName)));
   // Owned by whichever window is active now, so it is modal to that window.
   QWidget* owner = QApplication::activeWindow();
+  // A drop-down list that has just closed can still count as active; the
+  // window it drops from is the one the user works in.
+  while (owner && owner->windowType() == Qt::Popup && owner->parentWidget()) {
+    owner = owner->parentWidget()->window();
+  }
+  if (owner && owner->windowType() == Qt::Popup) owner = nullptr;
   if (owner == dialog) owner = nullptr;
   if (dialog->parentWidget() != owner) dialog->setParent(owner, dialog->windowFlags());
 
