@@ -23,10 +23,14 @@ void BevelRing(QPainter& p, const QRectF& r, int inset, const QColor& light, con
 
 }  // namespace
 
-void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture) {
+QColor ChartBaseColor(const ChartGeom& g) {
+  // The shadow falls on a neutral page, not on the chart's own colour.
+  return g.ctrlStyle == CtrlStyle::FlatShadow ? QColor(255, 255, 255) : g.bgColor;
+}
+
+void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture, bool baseFilled) {
+  if (!baseFilled) p.fillRect(g.rect, ChartBaseColor(g));
   if (g.ctrlStyle == CtrlStyle::FlatShadow) {
-    // The shadow falls on a neutral page, not on the chart's own colour.
-    p.fillRect(g.rect, QColor(255, 255, 255));
     for (int i = 5; i >= 1; --i) {
       const QRectF s = g.face.translated(5, 5).adjusted(-i + 1, -i + 1, i - 1, i - 1);
       p.fillRect(s.intersected(g.rect), QColor(0, 0, 0, 14 + (5 - i) * 8));
@@ -34,7 +38,6 @@ void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture
     p.fillRect(g.face, g.bgColor);
     return;
   }
-  p.fillRect(g.rect, g.bgColor);
   if (picture.isNull()) return;
   if (g.ctrlStyle == CtrlStyle::Image) {
     p.drawImage(g.rect, picture);

@@ -8,6 +8,7 @@
 #include "FramePainter.h"
 #include "LegendPainter.h"
 #include "PiePainter.h"
+#include "PoolThread.h"
 
 namespace rmc {
 namespace {
@@ -16,6 +17,32 @@ namespace {
 // image instead of an allocation failure.
 constexpr double kMaxSide = 16384;
 constexpr double kMaxPixels = 64.0 * 1024 * 1024;
+// Up to this many device pixels a picture is painted on one pool thread;
+// larger ones keep Qt's parallel fills, which then pay for their hand-out.
+constexpr double kPoolThreadPixels = 1024.0 * 1024;
+
+void Paint(QImage& image, const ChartModel& chart, const QImage& background, QSize size) {
+  const ChartGeom geom = LayoutChart(chart, size);
+  // An opaque base colour goes in with the image's own fill, so the
+  // background is not filled twice.
+  const QColor base = ChartBaseColor(geom);
+  const bool opaqueBase = base.alpha() == 255;
+  image.fill(opaqueBase ? base : QColor(Qt::transparent));
+  QPainter p(&image);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+  PaintChartBackground(p, geom, background, opaqueBase);
+  for (const RegionGeom& r : geom.regions) {
+    p.save();
+    p.setClipRect(r.rect);
+    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
+    PaintLegend(p, r.legend);
+    PaintRegionDecor(p, r);
+    p.restore();
+  }
+  PaintChartFrame(p, geom);
+  p.end();
+}
 
 }  // namespace
 
@@ -30,23 +57,10 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
   QImage image(dw, dh, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return QImage();
   image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
-
-  const ChartGeom geom = LayoutChart(chart, size);
-  QPainter p(&image);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
-  PaintChartBackground(p, geom, background);
-  for (const RegionGeom& r : geom.regions) {
-    p.save();
-    p.setClipRect(r.rect);
-    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
-    PaintLegend(p, r.legend);
-    PaintRegionDecor(p, r);
-    p.restore();
-  }
-  PaintChartFrame(p, geom);
-  p.end();
+  if (double(dw) * dh <= kPoolThreadPixels)
+    RunOnPoolThread([&] { Paint(image, chart, background, size); });
+  else
+    Paint(image, chart, background, size);
   return image;
 }
 
