@@ -8,17 +8,18 @@ namespace rmc {
 namespace {
 
 // One ring of a bevel, `inset` pixels in from `r`: light on the top and left
-// edges, dark on the bottom and right.
+// edges, dark on the bottom and right, the dark edges over the light corners.
+// Filled as one-pixel rectangles: the same pixels as stroked lines, without
+// the stroker.
 void BevelRing(QPainter& p, const QRectF& r, int inset, const QColor& light, const QColor& dark) {
-  const double l = r.left() + inset + 0.5, t = r.top() + inset + 0.5;
-  const double rr = r.right() - inset - 0.5, b = r.bottom() - inset - 0.5;
+  const double l = r.left() + inset, t = r.top() + inset;
+  const double rr = r.right() - inset - 1, b = r.bottom() - inset - 1;
   if (rr <= l || b <= t) return;
-  p.setPen(QPen(light, 1));
-  p.drawLine(QPointF(l, b), QPointF(l, t));
-  p.drawLine(QPointF(l, t), QPointF(rr, t));
-  p.setPen(QPen(dark, 1));
-  p.drawLine(QPointF(rr, t), QPointF(rr, b));
-  p.drawLine(QPointF(rr, b), QPointF(l, b));
+  const double w = rr - l + 1, h = b - t + 1;
+  p.fillRect(QRectF(l, t, 1, h), light);
+  p.fillRect(QRectF(l, t, w, 1), light);
+  p.fillRect(QRectF(rr, t, 1, h), dark);
+  p.fillRect(QRectF(l, b, w, 1), dark);
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ struct DepthItem {
   QBrush brush;
 };
 
-void PaintSides(QPainter& p, const PieGeom& g) {
+// `seeThrough`: the tops will be translucent over the walls, so the walls
+// they hide are drawn too.
+void PaintSides(QPainter& p, const PieGeom& g, bool seeThrough) {
   std::vector<DepthItem> items;
   const std::size_t n = g.slices.size();
   items.reserve(n * 2);
@@ -127,7 +129,7 @@ void PaintSides(QPainter& p, const PieGeom& g) {
     });
     // Through translucent tops the hidden walls show too: the back of the
     // outer wall and the front of the hole's wall.
-    if (s.color.alpha() < 255) {
+    if (seeThrough && s.color.alpha() < 255) {
       ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
         items.push_back({-2e12 + c.y(), WallPath(c, g.rx, g.ry, g.depth, a, b),
                          QBrush(Darken(s.color, 0.55))});
@@ -201,6 +203,54 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   }
 }
 
+// The alpha that every slice shares, or -1 when they differ or are opaque.
+int SharedAlpha(const PieGeom& g) {
+  if (g.slices.empty()) return -1;
+  const int a = g.slices.front().color.alpha();
+  if (a >= 255) return -1;
+  for (const SliceGeom& s : g.slices)
+    if (s.color.alpha() != a) return -1;
+  return a;
+}
+
+void PaintBody(QPainter& p, const PieGeom& g, bool seeThrough) {
+  if (g.style.threeD && g.depth > 0) PaintSides(p, g, seeThrough);
+  const double arcPx = g.rx * kDeg;  // rim pixels per degree
+  for (const SliceGeom& s : g.slices) {
+    const QPainterPath top = TopPath(g, s);
+    p.setBrush(TopBrush(g, s));
+    if (s.span * arcPx >= 3) {
+      // Filled without antialiasing (a gradient's antialiased spans cost
+      // several times more), the antialiased outline then smooths the edge.
+      p.setPen(Qt::NoPen);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawPath(top);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(Darken(s.color, 0.7), 0.8));
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    p.drawPath(top);
+  }
+}
+
+PieGeom Opaque(const PieGeom& g) {
+  PieGeom o = g;
+  for (SliceGeom& s : o.slices) s.color.setAlpha(255);
+  return o;
+}
+
+// Everything the walls and tops cover, in logical pixels, with room for the
+// outline pen.
+QRectF BodyBounds(const PieGeom& g) {
+  QRectF box;
+  const double depth = g.style.threeD ? std::max(0.0, g.depth) : 0.0;
+  for (const SliceGeom& s : g.slices)
+    box |= Oval(g.center + s.offset, g.rx, g.ry).adjusted(0, 0, 0, depth);
+  return box.adjusted(-2, -2, 2, 2);
+}
+
 }  // namespace
 
 void PaintPie(QPainter& p, const PieGeom& g) {
@@ -209,14 +259,34 @@ void PaintPie(QPainter& p, const PieGeom& g) {
     PaintEmptyOutline(p, g);
     return;
   }
-  if (g.style.threeD && g.depth > 0) PaintSides(p, g);
-  const double arcPx = g.rx * kDeg;  // rim pixels per degree
-  for (const SliceGeom& s : g.slices) {
-    p.setBrush(TopBrush(g, s));
-    if (s.span * arcPx >= 3) p.setPen(QPen(Darken(s.color, 0.7), 0.8));
-    else p.setPen(Qt::NoPen);
-    p.drawPath(TopPath(g, s));
+  const int alpha = SharedAlpha(g);
+  const QTransform toDevice = p.transform();
+  const QPaintDevice* device = p.device();
+  const QRect deviceRect(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+  const QRect layerRect = toDevice.mapRect(BodyBounds(g)).toAlignedRect().intersected(deviceRect);
+  if (alpha >= 0 && toDevice.type() <= QTransform::TxScale && !layerRect.isEmpty()) {
+    // Translucent slices: the body painted opaque on a layer of its own and
+    // laid over the chart once at the slices' alpha. The chart shows through
+    // evenly, with no darker seams where walls and tops overlap, and the one
+    // plain image blend costs far less than translucent spans for each part.
+    QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!layer.isNull()) {
+      layer.fill(Qt::transparent);
+      QPainter lp(&layer);
+      lp.setRenderHints(p.renderHints());
+      lp.setTransform(toDevice * QTransform::fromTranslate(-layerRect.left(), -layerRect.top()));
+      PaintBody(lp, Opaque(g), false);
+      lp.end();
+      p.save();
+      p.resetTransform();
+      p.setOpacity(alpha / 255.0);
+      p.drawImage(layerRect.topLeft(), layer);
+      p.restore();
+      PaintLabels(p, g);
+      return;
+    }
   }
+  PaintBody(p, g, true);
   PaintLabels(p, g);
 }
 

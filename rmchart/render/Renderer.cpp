@@ -6,6 +6,7 @@
 
 #include "ChartLayout.h"
 #include "FramePainter.h"
+#include "LayoutCache.h"
 #include "LegendPainter.h"
 #include "PiePainter.h"
 #include "PoolThread.h"
@@ -21,8 +22,7 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // larger ones keep Qt's parallel fills, which then pay for their hand-out.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
-void Paint(QImage& image, const ChartModel& chart, const QImage& background, QSize size) {
-  const ChartGeom geom = LayoutChart(chart, size);
+void Paint(QImage& image, const ChartGeom& geom, const QImage& background) {
   // An opaque base colour goes in with the image's own fill, so the
   // background is not filled twice.
   const QColor base = ChartBaseColor(geom);
@@ -47,7 +47,7 @@ void Paint(QImage& image, const ChartModel& chart, const QImage& background, QSi
 }  // namespace
 
 QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
-                   qreal devicePixelRatio) {
+                   qreal devicePixelRatio, LayoutCache* cache) {
   if (size.width() <= 0 || size.height() <= 0) return QImage();
   qreal dpr = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
   const double w = size.width(), h = size.height();
@@ -57,10 +57,16 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
   QImage image(dw, dh, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return QImage();
   image.setDevicePixelRatio(dpr);
-  if (double(dw) * dh <= kPoolThreadPixels)
-    RunOnPoolThread([&] { Paint(image, chart, background, size); });
-  else
-    Paint(image, chart, background, size);
+  // Layout measures text, so it runs on the painting thread too.
+  const auto work = [&] {
+    if (cache != nullptr) {
+      Paint(image, cache->Layout(chart, size), background);
+    } else {
+      Paint(image, LayoutChart(chart, size), background);
+    }
+  };
+  if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
+  else work();
   return image;
 }
 
