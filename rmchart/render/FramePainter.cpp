@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 
 #include "Colors.h"
+#include "TextPainter.h"
 
 namespace rmc {
 namespace {
@@ -82,13 +83,13 @@ void PaintRegionDecor(QPainter& p, const RegionGeom& r) {
     if (!c.text.isEmpty()) {
       p.setFont(FontFor(c.font).font);
       p.setPen(c.textColor);
-      p.drawText(c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, c.text);
+      DrawTextLine(p, c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter, c.text);
     }
   }
   if (!r.footer.isEmpty()) {
     p.setFont(FontFor(r.footerFont).font);
     p.setPen(r.footerColor);
-    p.drawText(r.footerBox, Qt::AlignCenter | Qt::TextSingleLine, r.footer);
+    DrawTextLine(p, r.footerBox, Qt::AlignCenter, r.footer);
   }
   if (r.border && r.rect.width() >= 1 && r.rect.height() >= 1) {
     p.save();

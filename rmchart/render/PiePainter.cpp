@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Colors.h"
+#include "TextPainter.h"
 
 namespace rmc {
 namespace {
@@ -199,7 +200,7 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
       p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, end}.data(), 3);
     }
     p.setPen(l.textColor);
-    p.drawText(l.box, Qt::AlignCenter | Qt::TextSingleLine, l.text);
+    DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
   }
 }
 
