@@ -261,8 +261,9 @@ void PaintPie(QPainter& p, const PieGeom& g) {
     return;
   }
   const int alpha = SharedAlpha(g);
-  const QTransform toDevice = p.transform();
   const QPaintDevice* device = p.device();
+  // Logical to device pixels: the world transform and the picture's pixel ratio.
+  const QTransform toDevice = p.deviceTransform();
   const QRect deviceRect(0, 0, device ? device->width() : 0, device ? device->height() : 0);
   const QRect layerRect = toDevice.mapRect(BodyBounds(g)).toAlignedRect().intersected(deviceRect);
   if (alpha >= 0 && toDevice.type() <= QTransform::TxScale && !layerRect.isEmpty()) {
@@ -270,18 +271,21 @@ void PaintPie(QPainter& p, const PieGeom& g) {
     // laid over the chart once at the slices' alpha. The chart shows through
     // evenly, with no darker seams where walls and tops overlap, and the one
     // plain image blend costs far less than translucent spans for each part.
+    const qreal dpr = device->devicePixelRatioF();
     QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
     if (!layer.isNull()) {
+      layer.setDevicePixelRatio(dpr);
       layer.fill(Qt::transparent);
+      const QPointF origin = QPointF(layerRect.topLeft()) / dpr;  // in logical pixels
       QPainter lp(&layer);
       lp.setRenderHints(p.renderHints());
-      lp.setTransform(toDevice * QTransform::fromTranslate(-layerRect.left(), -layerRect.top()));
+      lp.setWorldTransform(p.worldTransform() * QTransform::fromTranslate(-origin.x(), -origin.y()));
       PaintBody(lp, Opaque(g), false);
       lp.end();
       p.save();
       p.resetTransform();
       p.setOpacity(alpha / 255.0);
-      p.drawImage(layerRect.topLeft(), layer);
+      p.drawImage(origin, layer);
       p.restore();
       PaintLabels(p, g);
       return;

@@ -36,6 +36,12 @@ KeptText& Kept(const QString& text, const QFont& font) {
 
 void DrawTextLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text) {
   if (text.isEmpty()) return;
+  if (p.deviceTransform().type() > QTransform::TxTranslate) {
+    // Scaled (a high-density picture), kept glyphs land a device pixel off
+    // now and then; such pictures are drawn rarely, so they take the plain way.
+    p.drawText(box, int(align) | Qt::TextSingleLine, text);
+    return;
+  }
   const KeptText& k = Kept(text, p.font());
   double x = box.left(), y = box.top();
   if (align & Qt::AlignHCenter) x += (box.width() - k.size.width()) / 2;

@@ -11,7 +11,8 @@
 namespace rmc {
 
 // `align` combines one horizontal and one vertical Qt alignment flag. Text
-// wider or taller than the box is clipped to it.
+// wider or taller than the box is clipped to it. The glyphs are kept for an
+// unscaled painter only; a scaled one draws through drawText.
 void DrawTextLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text);
 
 }  // namespace rmc
