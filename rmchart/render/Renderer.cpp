@@ -22,11 +22,18 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // larger ones keep Qt's parallel fills, which then pay for their hand-out.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
-void Paint(QImage& image, const ChartGeom& geom, const QImage& background) {
+// Paints `geom` into a new image of `dw` x `dh` device pixels; null when the
+// image cannot be had.
+QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qreal dpr) {
   // An opaque base colour goes in with the image's own fill, so the
-  // background is not filled twice.
+  // background is not filled twice. Over an opaque base nothing can leave
+  // a pixel translucent, so the picture needs no alpha channel: blending
+  // into it is no slower, and the JPEG export takes it as it is.
   const QColor base = ChartBaseColor(geom);
   const bool opaqueBase = base.alpha() == 255;
+  QImage image(dw, dh, opaqueBase ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.setDevicePixelRatio(dpr);
   image.fill(opaqueBase ? base : QColor(Qt::transparent));
   QPainter p(&image);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -42,6 +49,7 @@ void Paint(QImage& image, const ChartGeom& geom, const QImage& background) {
   }
   PaintChartFrame(p, geom);
   p.end();
+  return image;
 }
 
 }  // namespace
@@ -54,15 +62,13 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
   dpr = std::min({dpr, kMaxSide / w, kMaxSide / h, std::sqrt(kMaxPixels / (w * h))});
   if (dpr < 1.0 && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) return QImage();
   const int dw = std::max(1, int(std::lround(w * dpr))), dh = std::max(1, int(std::lround(h * dpr)));
-  QImage image(dw, dh, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return QImage();
-  image.setDevicePixelRatio(dpr);
+  QImage image;
   // Layout measures text, so it runs on the painting thread too.
   const auto work = [&] {
     if (cache != nullptr) {
-      Paint(image, cache->Layout(chart, size), background);
+      image = Paint(cache->Layout(chart, size), background, dw, dh, dpr);
     } else {
-      Paint(image, LayoutChart(chart, size), background);
+      image = Paint(LayoutChart(chart, size), background, dw, dh, dpr);
     }
   };
   if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);

@@ -109,3 +109,18 @@ TEST(TextLine, DrawsTheSamePixelsAsDrawTextAndClipsWhatOverflows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureFormat, AlphaChannelOnlyWhenTheBackgroundLetsThrough) {
+  rmc::ChartModel c = cachetest::FullChart();
+  const QImage opaque = rmc::RenderChart(c, QImage(), QSize(c.width, c.height));
+  EXPECT_FALSE(opaque.hasAlphaChannel());
+  c.bgColor = 0x80F0E8E0;  // half transparent
+  const QImage seeThrough = rmc::RenderChart(c, QImage(), QSize(c.width, c.height));
+  ASSERT_TRUE(seeThrough.hasAlphaChannel());
+  // A corner inside the frame shows the translucent background.
+  EXPECT_LT(qAlpha(seeThrough.pixel(c.width / 2, c.height - 4)), 255);
+}
+
+}  // namespace
