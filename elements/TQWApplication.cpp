@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 
@@ -98,7 +100,14 @@ QIcon TQWApplication::LoadIconResource(const std::string& name) {
   const QString base = QStringLiteral(":/icons/") + FromCp1251(name) + QStringLiteral("_");
   for (int size : {16, 32, 48}) {
     const QString path = base + QString::number(size) + QStringLiteral(".png");
-    if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    if (!QFile::exists(path)) continue;
+    // The icons are PNG files, which Qt reads without a plugin. Naming the
+    // format and switching detection off keeps the reader from loading every
+    // image format plugin to probe the file, a good part of the start-up.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }

@@ -16,6 +16,7 @@ struct CaptionModel {
   int32_t fontSize = 0;
   int32_t bold = 0;
   std::string text;
+  bool operator==(const CaptionModel&) const = default;
 };
 
 struct SeriesModel {
@@ -30,6 +31,7 @@ struct SeriesModel {
   int32_t startAngle = 0;       // degrees
   int32_t rangeFirst = 1;       // 1-based, inclusive: the slices shown
   int32_t rangeLast = 0;        // 0 = up to the last value
+  bool operator==(const SeriesModel&) const = default;
 };
 
 struct LegendModel {
@@ -40,6 +42,7 @@ struct LegendModel {
   uint32_t textColor = 0;
   int32_t fontSize = 8;
   int32_t bold = 0;
+  bool operator==(const LegendModel&) const = default;
 };
 
 struct RegionModel {
@@ -53,6 +56,7 @@ struct RegionModel {
   std::optional<CaptionModel> caption;
   std::vector<SeriesModel> series;  // series number n is series[n - 1]
   std::optional<LegendModel> legend;
+  bool operator==(const RegionModel&) const = default;
 };
 
 struct ChartModel {
@@ -69,6 +73,9 @@ struct ChartModel {
   int32_t tooltipWidth = 0;
   uint32_t bitmapBgColor = 0;
   std::vector<RegionModel> regions;
+
+  // Every field takes part, so a cache keyed on a model sees any change.
+  bool operator==(const ChartModel&) const = default;
 };
 
 }  // namespace rmc

@@ -10,10 +10,14 @@
 
 namespace rmc {
 
+class LayoutCache;
+
 // Draws `chart` into an image of `size` logical pixels at `devicePixelRatio`.
 // `background` is the chart's background picture, already loaded (a null
 // image when it is missing or unreadable; the background colour is used then).
+// With a `cache`, the layout is taken from it (and kept in it) when the chart
+// and size are the ones it was made for; the picture is the same either way.
 QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
-                   qreal devicePixelRatio = 1.0);
+                   qreal devicePixelRatio = 1.0, LayoutCache* cache = nullptr);
 
 }  // namespace rmc

@@ -130,6 +130,8 @@ int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t
   if (picture.isNull()) return RMC_E_ENCODE;
   // JPEG has no alpha: whatever the chart leaves translucent shows the
   // chart's bitmap background colour.
+  // An opaque picture comes without an alpha channel and is written as it is.
+  if (!picture.hasAlphaChannel()) return WriteJpegAtomically(name, picture, std::clamp(quality, 1, 100));
   QImage opaque(picture.size(), QImage::Format_RGB32);
   opaque.fill(ColorFromValue(chart->model.bitmapBgColor).rgb());
   {

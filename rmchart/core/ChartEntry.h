@@ -8,6 +8,7 @@
 
 #include "ChartModel.h"
 #include "ChartView.h"
+#include "LayoutCache.h"
 
 namespace rmc {
 
@@ -24,6 +25,9 @@ struct ChartEntry {
   QPointer<ChartView> view;
   QMetaObject::Connection parentWatch;
   QImage lastImage;
+  // Layouts of the last picture sizes; mutable so that rendering, which does
+  // not change the chart, can keep them.
+  mutable LayoutCache layouts;
   bool drawn = false;  // an RMC_DRAW happened, so a resize re-renders
 };
 

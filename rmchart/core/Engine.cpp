@@ -102,7 +102,8 @@ QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRati
   if (size.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     return {};
   }
-  return RenderChart(chart.model, pictures_.Get(chart.model.bgImage), size, devicePixelRatio);
+  return RenderChart(chart.model, pictures_.Get(chart.model.bgImage), size, devicePixelRatio,
+                     &chart.layouts);
 }
 
 int32_t Engine::Draw(ChartEntry& chart) {

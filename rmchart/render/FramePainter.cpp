@@ -3,30 +3,36 @@
 #include <QLinearGradient>
 
 #include "Colors.h"
+#include "TextPainter.h"
 
 namespace rmc {
 namespace {
 
 // One ring of a bevel, `inset` pixels in from `r`: light on the top and left
-// edges, dark on the bottom and right.
+// edges, dark on the bottom and right, the dark edges over the light corners.
+// Filled as one-pixel rectangles: the same pixels as stroked lines, without
+// the stroker.
 void BevelRing(QPainter& p, const QRectF& r, int inset, const QColor& light, const QColor& dark) {
-  const double l = r.left() + inset + 0.5, t = r.top() + inset + 0.5;
-  const double rr = r.right() - inset - 0.5, b = r.bottom() - inset - 0.5;
+  const double l = r.left() + inset, t = r.top() + inset;
+  const double rr = r.right() - inset - 1, b = r.bottom() - inset - 1;
   if (rr <= l || b <= t) return;
-  p.setPen(QPen(light, 1));
-  p.drawLine(QPointF(l, b), QPointF(l, t));
-  p.drawLine(QPointF(l, t), QPointF(rr, t));
-  p.setPen(QPen(dark, 1));
-  p.drawLine(QPointF(rr, t), QPointF(rr, b));
-  p.drawLine(QPointF(rr, b), QPointF(l, b));
+  const double w = rr - l + 1, h = b - t + 1;
+  p.fillRect(QRectF(l, t, 1, h), light);
+  p.fillRect(QRectF(l, t, w, 1), light);
+  p.fillRect(QRectF(rr, t, 1, h), dark);
+  p.fillRect(QRectF(l, b, w, 1), dark);
 }
 
 }  // namespace
 
-void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture) {
+QColor ChartBaseColor(const ChartGeom& g) {
+  // The shadow falls on a neutral page, not on the chart's own colour.
+  return g.ctrlStyle == CtrlStyle::FlatShadow ? QColor(255, 255, 255) : g.bgColor;
+}
+
+void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture, bool baseFilled) {
+  if (!baseFilled) p.fillRect(g.rect, ChartBaseColor(g));
   if (g.ctrlStyle == CtrlStyle::FlatShadow) {
-    // The shadow falls on a neutral page, not on the chart's own colour.
-    p.fillRect(g.rect, QColor(255, 255, 255));
     for (int i = 5; i >= 1; --i) {
       const QRectF s = g.face.translated(5, 5).adjusted(-i + 1, -i + 1, i - 1, i - 1);
       p.fillRect(s.intersected(g.rect), QColor(0, 0, 0, 14 + (5 - i) * 8));
@@ -34,7 +40,6 @@ void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture
     p.fillRect(g.face, g.bgColor);
     return;
   }
-  p.fillRect(g.rect, g.bgColor);
   if (picture.isNull()) return;
   if (g.ctrlStyle == CtrlStyle::Image) {
     p.drawImage(g.rect, picture);
@@ -78,13 +83,13 @@ void PaintRegionDecor(QPainter& p, const RegionGeom& r) {
     if (!c.text.isEmpty()) {
       p.setFont(FontFor(c.font).font);
       p.setPen(c.textColor);
-      p.drawText(c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, c.text);
+      DrawTextLine(p, c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter, c.text);
     }
   }
   if (!r.footer.isEmpty()) {
     p.setFont(FontFor(r.footerFont).font);
     p.setPen(r.footerColor);
-    p.drawText(r.footerBox, Qt::AlignCenter | Qt::TextSingleLine, r.footer);
+    DrawTextLine(p, r.footerBox, Qt::AlignCenter, r.footer);
   }
   if (r.border && r.rect.width() >= 1 && r.rect.height() >= 1) {
     p.save();

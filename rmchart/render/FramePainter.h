@@ -9,8 +9,13 @@
 
 namespace rmc {
 
-// Fills the chart: background colour or picture (stretched or tiled).
-void PaintChartBackground(QPainter& p, const ChartGeom& chart, const QImage& picture);
+// The colour under everything: the background colour, or the page that a
+// drop shadow falls on.
+QColor ChartBaseColor(const ChartGeom& chart);
+// Fills the chart: background colour or picture (stretched or tiled). With
+// `baseFilled` the picture already holds the base colour everywhere.
+void PaintChartBackground(QPainter& p, const ChartGeom& chart, const QImage& picture,
+                          bool baseFilled = false);
 // The frame, shadow or bevel of the control style; drawn last, over everything.
 void PaintChartFrame(QPainter& p, const ChartGeom& chart);
 // Border, caption strip and footer of one region.

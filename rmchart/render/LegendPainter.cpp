@@ -1,6 +1,7 @@
 #include "LegendPainter.h"
 
 #include "Colors.h"
+#include "TextPainter.h"
 
 namespace rmc {
 
@@ -29,11 +30,11 @@ void PaintLegend(QPainter& p, const LegendGeom& g) {
     p.setBrush(e.color);
     p.drawRect(e.swatch.adjusted(0.5, 0.5, -0.5, -0.5));
     p.setPen(g.textColor);
-    p.drawText(e.textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, e.text);
+    DrawTextLine(p, e.textBox, Qt::AlignLeft | Qt::AlignVCenter, e.text);
   }
   if (!g.moreText.isEmpty()) {
     p.setPen(g.textColor);
-    p.drawText(g.moreBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, g.moreText);
+    DrawTextLine(p, g.moreBox, Qt::AlignLeft | Qt::AlignVCenter, g.moreText);
   }
 }
 

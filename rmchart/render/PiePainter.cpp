@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Colors.h"
+#include "TextPainter.h"
 
 namespace rmc {
 namespace {
@@ -111,7 +112,9 @@ struct DepthItem {
   QBrush brush;
 };
 
-void PaintSides(QPainter& p, const PieGeom& g) {
+// `seeThrough`: the tops will be translucent over the walls, so the walls
+// they hide are drawn too.
+void PaintSides(QPainter& p, const PieGeom& g, bool seeThrough) {
   std::vector<DepthItem> items;
   const std::size_t n = g.slices.size();
   items.reserve(n * 2);
@@ -127,7 +130,7 @@ void PaintSides(QPainter& p, const PieGeom& g) {
     });
     // Through translucent tops the hidden walls show too: the back of the
     // outer wall and the front of the hole's wall.
-    if (s.color.alpha() < 255) {
+    if (seeThrough && s.color.alpha() < 255) {
       ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
         items.push_back({-2e12 + c.y(), WallPath(c, g.rx, g.ry, g.depth, a, b),
                          QBrush(Darken(s.color, 0.55))});
@@ -197,8 +200,56 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
       p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, end}.data(), 3);
     }
     p.setPen(l.textColor);
-    p.drawText(l.box, Qt::AlignCenter | Qt::TextSingleLine, l.text);
+    DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
   }
+}
+
+// The alpha that every slice shares, or -1 when they differ or are opaque.
+int SharedAlpha(const PieGeom& g) {
+  if (g.slices.empty()) return -1;
+  const int a = g.slices.front().color.alpha();
+  if (a >= 255) return -1;
+  for (const SliceGeom& s : g.slices)
+    if (s.color.alpha() != a) return -1;
+  return a;
+}
+
+void PaintBody(QPainter& p, const PieGeom& g, bool seeThrough) {
+  if (g.style.threeD && g.depth > 0) PaintSides(p, g, seeThrough);
+  const double arcPx = g.rx * kDeg;  // rim pixels per degree
+  for (const SliceGeom& s : g.slices) {
+    const QPainterPath top = TopPath(g, s);
+    p.setBrush(TopBrush(g, s));
+    if (s.span * arcPx >= 3) {
+      // Filled without antialiasing (a gradient's antialiased spans cost
+      // several times more), the antialiased outline then smooths the edge.
+      p.setPen(Qt::NoPen);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawPath(top);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(Darken(s.color, 0.7), 0.8));
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    p.drawPath(top);
+  }
+}
+
+PieGeom Opaque(const PieGeom& g) {
+  PieGeom o = g;
+  for (SliceGeom& s : o.slices) s.color.setAlpha(255);
+  return o;
+}
+
+// Everything the walls and tops cover, in logical pixels, with room for the
+// outline pen.
+QRectF BodyBounds(const PieGeom& g) {
+  QRectF box;
+  const double depth = g.style.threeD ? std::max(0.0, g.depth) : 0.0;
+  for (const SliceGeom& s : g.slices)
+    box |= Oval(g.center + s.offset, g.rx, g.ry).adjusted(0, 0, 0, depth);
+  return box.adjusted(-2, -2, 2, 2);
 }
 
 }  // namespace
@@ -209,14 +260,38 @@ void PaintPie(QPainter& p, const PieGeom& g) {
     PaintEmptyOutline(p, g);
     return;
   }
-  if (g.style.threeD && g.depth > 0) PaintSides(p, g);
-  const double arcPx = g.rx * kDeg;  // rim pixels per degree
-  for (const SliceGeom& s : g.slices) {
-    p.setBrush(TopBrush(g, s));
-    if (s.span * arcPx >= 3) p.setPen(QPen(Darken(s.color, 0.7), 0.8));
-    else p.setPen(Qt::NoPen);
-    p.drawPath(TopPath(g, s));
+  const int alpha = SharedAlpha(g);
+  const QPaintDevice* device = p.device();
+  // Logical to device pixels: the world transform and the picture's pixel ratio.
+  const QTransform toDevice = p.deviceTransform();
+  const QRect deviceRect(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+  const QRect layerRect = toDevice.mapRect(BodyBounds(g)).toAlignedRect().intersected(deviceRect);
+  if (alpha >= 0 && toDevice.type() <= QTransform::TxScale && !layerRect.isEmpty()) {
+    // Translucent slices: the body painted opaque on a layer of its own and
+    // laid over the chart once at the slices' alpha. The chart shows through
+    // evenly, with no darker seams where walls and tops overlap, and the one
+    // plain image blend costs far less than translucent spans for each part.
+    const qreal dpr = device->devicePixelRatioF();
+    QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!layer.isNull()) {
+      layer.setDevicePixelRatio(dpr);
+      layer.fill(Qt::transparent);
+      const QPointF origin = QPointF(layerRect.topLeft()) / dpr;  // in logical pixels
+      QPainter lp(&layer);
+      lp.setRenderHints(p.renderHints());
+      lp.setWorldTransform(p.worldTransform() * QTransform::fromTranslate(-origin.x(), -origin.y()));
+      PaintBody(lp, Opaque(g), false);
+      lp.end();
+      p.save();
+      p.resetTransform();
+      p.setOpacity(alpha / 255.0);
+      p.drawImage(origin, layer);
+      p.restore();
+      PaintLabels(p, g);
+      return;
+    }
   }
+  PaintBody(p, g, true);
   PaintLabels(p, g);
 }
 

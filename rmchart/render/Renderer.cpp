@@ -6,8 +6,10 @@
 
 #include "ChartLayout.h"
 #include "FramePainter.h"
+#include "LayoutCache.h"
 #include "LegendPainter.h"
 #include "PiePainter.h"
+#include "PoolThread.h"
 
 namespace rmc {
 namespace {
@@ -16,27 +18,27 @@ namespace {
 // image instead of an allocation failure.
 constexpr double kMaxSide = 16384;
 constexpr double kMaxPixels = 64.0 * 1024 * 1024;
+// Up to this many device pixels a picture is painted on one pool thread;
+// larger ones keep Qt's parallel fills, which then pay for their hand-out.
+constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
-}  // namespace
-
-QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
-                   qreal devicePixelRatio) {
-  if (size.width() <= 0 || size.height() <= 0) return QImage();
-  qreal dpr = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
-  const double w = size.width(), h = size.height();
-  dpr = std::min({dpr, kMaxSide / w, kMaxSide / h, std::sqrt(kMaxPixels / (w * h))});
-  if (dpr < 1.0 && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) return QImage();
-  const int dw = std::max(1, int(std::lround(w * dpr))), dh = std::max(1, int(std::lround(h * dpr)));
-  QImage image(dw, dh, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return QImage();
+// Paints `geom` into a new image of `dw` x `dh` device pixels; null when the
+// image cannot be had.
+QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qreal dpr) {
+  // An opaque base colour goes in with the image's own fill, so the
+  // background is not filled twice. Over an opaque base nothing can leave
+  // a pixel translucent, so the picture needs no alpha channel: blending
+  // into it is no slower, and the JPEG export takes it as it is.
+  const QColor base = ChartBaseColor(geom);
+  const bool opaqueBase = base.alpha() == 255;
+  QImage image(dw, dh, opaqueBase ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
   image.setDevicePixelRatio(dpr);
-  image.fill(Qt::transparent);
-
-  const ChartGeom geom = LayoutChart(chart, size);
+  image.fill(opaqueBase ? base : QColor(Qt::transparent));
   QPainter p(&image);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
-  PaintChartBackground(p, geom, background);
+  PaintChartBackground(p, geom, background, opaqueBase);
   for (const RegionGeom& r : geom.regions) {
     p.save();
     p.setClipRect(r.rect);
@@ -47,6 +49,30 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
   }
   PaintChartFrame(p, geom);
   p.end();
+  return image;
+}
+
+}  // namespace
+
+QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
+                   qreal devicePixelRatio, LayoutCache* cache) {
+  if (size.width() <= 0 || size.height() <= 0) return QImage();
+  qreal dpr = std::isfinite(devicePixelRatio) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+  const double w = size.width(), h = size.height();
+  dpr = std::min({dpr, kMaxSide / w, kMaxSide / h, std::sqrt(kMaxPixels / (w * h))});
+  if (dpr < 1.0 && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) return QImage();
+  const int dw = std::max(1, int(std::lround(w * dpr))), dh = std::max(1, int(std::lround(h * dpr)));
+  QImage image;
+  // Layout measures text, so it runs on the painting thread too.
+  const auto work = [&] {
+    if (cache != nullptr) {
+      image = Paint(cache->Layout(chart, size), background, dw, dh, dpr);
+    } else {
+      image = Paint(LayoutChart(chart, size), background, dw, dh, dpr);
+    }
+  };
+  if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
+  else work();
   return image;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// Runs a piece of paint work on a thread of Qt's global thread pool and waits
+// for it. Qt's raster engine splits the spans of every larger translucent or
+// gradient fill into tasks for that pool unless the painting thread is one
+// of its own; for a chart-sized picture handing those tasks out costs far
+// more than filling the pixels, so a whole picture painted on a pool thread
+// is several times faster than the same picture painted on the caller's
+// thread. The pixels are the same either way.
+
+#include <functional>
+
+namespace rmc {
+
+// Calls `work` on a thread of the global pool and returns when it is done;
+// calls it right here when the caller already is a pool thread or the pool
+// has no free thread (so it can never wait for itself).
+void RunOnPoolThread(const std::function<void()>& work);
+
+}  // namespace rmc

@@ -1,0 +1,161 @@
+// A kept layout must never show a stale chart: after any change to the
+// model, the size or the pixel ratio, a draw through the cache gives exactly
+// the picture of a fresh render.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <string>
+
+#include "CachedChart.h"
+#include "LayoutCache.h"
+#include "Renderer.h"
+
+namespace {
+
+using rmc::ChartModel;
+
+QImage Fresh(const ChartModel& c, qreal dpr = 1.0) {
+  return rmc::RenderChart(c, QImage(), QSize(c.width, c.height), dpr);
+}
+
+QImage Cached(const ChartModel& c, rmc::LayoutCache& cache, qreal dpr = 1.0) {
+  return rmc::RenderChart(c, QImage(), QSize(c.width, c.height), dpr, &cache);
+}
+
+rmc::RegionModel& Region(ChartModel& c) { return c.regions.at(0); }
+rmc::SeriesModel& Series(ChartModel& c) { return c.regions.at(0).series.at(0); }
+rmc::LegendModel& Legend(ChartModel& c) { return *c.regions.at(0).legend; }
+rmc::CaptionModel& Caption(ChartModel& c) { return *c.regions.at(0).caption; }
+
+struct Change {
+  std::string name;
+  std::function<void(ChartModel&)> apply;
+  bool visible = true;  // the picture differs from the unchanged chart's
+};
+
+const std::vector<Change>& Changes() {
+  static const std::vector<Change> changes = {
+      {"chart background", [](ChartModel& c) { c.bgColor = 0xFF203040; }},
+      {"control style", [](ChartModel& c) { c.ctrlStyle = 1; }},
+      {"chart font", [](ChartModel& c) { c.fontName = "Courier New"; }},
+      {"region left", [](ChartModel& c) { Region(c).left = 40; }},
+      {"region top", [](ChartModel& c) { Region(c).top = 40; }},
+      {"region width", [](ChartModel& c) { Region(c).width = 200; }},
+      {"region height", [](ChartModel& c) { Region(c).height = -60; }},
+      {"footer", [](ChartModel& c) { Region(c).footer = "another footer"; }},
+      {"border", [](ChartModel& c) { Region(c).border = 0; }},
+      {"caption text", [](ChartModel& c) { Caption(c).text = "Other"; }},
+      {"caption colour", [](ChartModel& c) { Caption(c).bgColor = 0xFF602020; }},
+      {"caption text colour", [](ChartModel& c) { Caption(c).textColor = 0xFF00FF00; }},
+      {"caption size", [](ChartModel& c) { Caption(c).fontSize = 20; }},
+      {"caption bold", [](ChartModel& c) { Caption(c).bold = 0; }},
+      {"caption removed", [](ChartModel& c) { Region(c).caption.reset(); }},
+      {"one value", [](ChartModel& c) { Series(c).values[1] = 19; }},
+      {"a value more", [](ChartModel& c) { Series(c).values.push_back(5); }},
+      {"one colour", [](ChartModel& c) { Series(c).colors[2] = 0x00000000; }},
+      {"pie style", [](ChartModel& c) { Series(c).style = 53; }},
+      {"series alignment", [](ChartModel& c) { Region(c).width = 300, Series(c).alignment = 2; }},
+      {"explode", [](ChartModel& c) { Series(c).explodeMode = 0; }},
+      {"lucent", [](ChartModel& c) { Series(c).lucent = 0; }},
+      {"value labels", [](ChartModel& c) { Series(c).valueLabels = 5; }},
+      {"start angle", [](ChartModel& c) { Series(c).startAngle = 45; }},
+      {"first slice shown", [](ChartModel& c) { Series(c).rangeFirst = 2; }},
+      {"last slice shown", [](ChartModel& c) { Series(c).rangeLast = 3; }},
+      {"second series", [](ChartModel& c) { Region(c).series.push_back(Series(c)); }},
+      {"legend text", [](ChartModel& c) { Legend(c).text = "A*B*C*D"; }},
+      {"legend alignment", [](ChartModel& c) { Legend(c).alignment = 3; }},
+      {"legend background", [](ChartModel& c) { Legend(c).bgColor = 0x000000FF; }},
+      {"legend frame", [](ChartModel& c) { Legend(c).style = 4; }},
+      {"legend text colour", [](ChartModel& c) { Legend(c).textColor = 0x000000FF; }},
+      {"legend font size", [](ChartModel& c) { Legend(c).fontSize = 12; }},
+      {"legend bold", [](ChartModel& c) { Legend(c).bold = 1; }},
+      {"legend removed", [](ChartModel& c) { Region(c).legend.reset(); }},
+      {"second region", [](ChartModel& c) {
+         rmc::RegionModel r = Region(c);
+         r.number = 2;
+         r.left = 0;
+         r.top = 0;
+         r.width = 100;
+         r.height = 100;
+         c.regions.push_back(r);
+       }},
+      {"chart width", [](ChartModel& c) { c.width = 280; }},
+      {"chart height", [](ChartModel& c) { c.height = 260; }},
+  };
+  return changes;
+}
+
+TEST(LayoutCache, EveryChangeDrawsWhatAFreshRenderDraws) {
+  const ChartModel base = cachetest::FullChart();
+  const QImage basePicture = Fresh(base);
+  ASSERT_FALSE(basePicture.isNull());
+  for (const Change& change : Changes()) {
+    SCOPED_TRACE(change.name);
+    rmc::LayoutCache cache;
+    EXPECT_EQ(Cached(base, cache), basePicture);
+    ChartModel changed = base;
+    change.apply(changed);
+    const QImage expected = Fresh(changed);
+    if (change.visible) {
+      EXPECT_NE(expected, basePicture) << "the change shows nothing";
+    }
+    EXPECT_EQ(Cached(changed, cache), expected);
+    // ... and back again: the old layout is not taken for the new model.
+    EXPECT_EQ(Cached(base, cache), basePicture);
+    EXPECT_EQ(Cached(changed, cache), expected);
+  }
+}
+
+TEST(LayoutCache, PixelRatioAndSizeChangesDrawAFreshPicture) {
+  const ChartModel c = cachetest::FullChart();
+  rmc::LayoutCache cache;
+  for (qreal dpr : {1.0, 2.0, 1.5, 1.0}) {
+    SCOPED_TRACE(dpr);
+    EXPECT_EQ(Cached(c, cache, dpr), Fresh(c, dpr));
+  }
+  // Three sizes in turn: two slots, so each one is laid out again in turn.
+  for (int round = 0; round < 2; ++round) {
+    for (QSize size : {QSize(320, 300), QSize(350, 350), QSize(200, 150)}) {
+      SCOPED_TRACE(size.width());
+      EXPECT_EQ(rmc::RenderChart(c, QImage(), size, 1.0, &cache),
+                rmc::RenderChart(c, QImage(), size, 1.0));
+    }
+  }
+}
+
+TEST(LayoutCache, KeepsTheLayoutsOfTwoSizesWhileTheModelIsUnchanged) {
+  const ChartModel c = cachetest::FullChart();
+  rmc::LayoutCache cache;
+  const rmc::ChartGeom* window = &cache.Layout(c, QSize(320, 300));
+  const rmc::ChartGeom* exported = &cache.Layout(c, QSize(350, 350));
+  EXPECT_NE(window, exported);
+  EXPECT_EQ(&cache.Layout(c, QSize(320, 300)), window);
+  EXPECT_EQ(&cache.Layout(c, QSize(350, 350)), exported);
+  EXPECT_EQ(cache.Layout(c, QSize(350, 350)).rect, QRectF(0, 0, 350, 350));
+
+  // A third size takes the slot used least recently (the window's here).
+  cache.Layout(c, QSize(100, 100));
+  EXPECT_EQ(&cache.Layout(c, QSize(350, 350)), exported);
+  EXPECT_EQ(cache.Layout(c, QSize(100, 100)).rect, QRectF(0, 0, 100, 100));
+
+  cache.Clear();
+  ChartModel changed = c;
+  Series(changed).values[0] = 1;
+  EXPECT_EQ(cache.Layout(changed, QSize(350, 350)).regions.size(), 1u);
+}
+
+TEST(LayoutCache, AModelTooLargeToKeepIsLaidOutAfreshEveryTime) {
+  ChartModel c = cachetest::FullChart();
+  rmc::SeriesModel& s = Series(c);
+  s.values.assign(rmc::LayoutCache::kMaxKeptValues + 1, 1.0);
+  s.colors.assign(s.values.size(), 0x00336699);
+  s.values[0] = 5000;
+  rmc::LayoutCache cache;
+  EXPECT_EQ(Cached(c, cache), Fresh(c));
+  s.values[0] = 100000;
+  EXPECT_EQ(Cached(c, cache), Fresh(c));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The picture must not depend on the thread that paints it or on the path a
+// text takes: pool thread or caller, kept glyphs or fresh drawText.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+
+#include "CachedChart.h"
+#include "FontCache.h"
+#include "PoolThread.h"
+#include "Renderer.h"
+#include "TextPainter.h"
+
+namespace {
+
+QImage RenderOnAPoolThread(const rmc::ChartModel& c, QSize size, qreal dpr) {
+  QImage out;
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    out = rmc::RenderChart(c, QImage(), size, dpr);
+    done.release();
+  });
+  done.acquire();
+  return out;
+}
+
+TEST(PaintThread, CallerAndPoolThreadPaintTheSamePixels) {
+  rmc::ChartModel c = cachetest::FullChart();
+  for (qreal dpr : {1.0, 2.0}) {
+    SCOPED_TRACE(dpr);
+    const QSize size(c.width, c.height);
+    EXPECT_EQ(rmc::RenderChart(c, QImage(), size, dpr), RenderOnAPoolThread(c, size, dpr));
+  }
+  // Large enough to be painted on the caller's thread with Qt's parallel fills.
+  const QSize large(1400, 1000);
+  const QImage big = rmc::RenderChart(c, QImage(), large, 1.0);
+  ASSERT_EQ(big.size(), large);
+  EXPECT_EQ(big, RenderOnAPoolThread(c, large, 1.0));
+}
+
+TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
+  std::atomic<int> calls{0};
+  bool onPool = false;
+  rmc::RunOnPoolThread([&] {
+    ++calls;
+    onPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(onPool);
+
+  // From a pool thread it runs right there and cannot wait for itself.
+  QSemaphore done;
+  QThread* inner = nullptr;
+  QThread* outer = nullptr;
+  QThreadPool::globalInstance()->start([&] {
+    outer = QThread::currentThread();
+    rmc::RunOnPoolThread([&] { inner = QThread::currentThread(); });
+    done.release();
+  });
+  done.acquire();
+  EXPECT_EQ(inner, outer);
+}
+
+QImage Text(const QFont& font, const QRectF& box, Qt::Alignment align, const QString& text,
+            bool kept, qreal dpr) {
+  QImage img(int(160 * dpr), int(40 * dpr), QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  if (kept) rmc::DrawTextLine(p, box, align, text);
+  else p.drawText(box, int(align) | Qt::TextSingleLine, text);
+  return img;
+}
+
+TEST(TextLine, DrawsTheSamePixelsAsDrawTextAndClipsWhatOverflows) {
+  const QFont& font = rmc::FontFor(rmc::FontKey{"Comic Sans MS", 14, false}).font;
+  const QFont& bold = rmc::FontFor(rmc::FontKey{"Arial", 8, true}).font;
+  const struct {
+    QRectF box;
+    Qt::Alignment align;
+    QString text;
+  } cases[] = {
+      {QRectF(4, 3, 150, 30), Qt::AlignCenter, "Qwelt RMChart"},
+      {QRectF(4.25, 3.5, 150, 30.5), Qt::AlignCenter, "Qwelt RMChart"},
+      {QRectF(10.5, 0.75, 140, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("Молоко 37")},
+      {QRectF(0, 10, 150, 20), Qt::AlignRight | Qt::AlignBottom, "52 (38.2%)"},
+      {QRectF(20, 5, 40, 12), Qt::AlignCenter, "much too long for its box"},
+  };
+  for (const QFont* f : {&font, &bold}) {
+    for (const auto& c : cases) {
+      for (qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(dpr));
+        // Twice: shaped now, then taken from the kept glyphs.
+        EXPECT_EQ(Text(*f, c.box, c.align, c.text, true, dpr),
+                  Text(*f, c.box, c.align, c.text, false, dpr));
+        EXPECT_EQ(Text(*f, c.box, c.align, c.text, true, dpr),
+                  Text(*f, c.box, c.align, c.text, false, dpr));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureFormat, AlphaChannelOnlyWhenTheBackgroundLetsThrough) {
+  rmc::ChartModel c = cachetest::FullChart();
+  const QImage opaque = rmc::RenderChart(c, QImage(), QSize(c.width, c.height));
+  EXPECT_FALSE(opaque.hasAlphaChannel());
+  c.bgColor = 0x80F0E8E0;  // half transparent
+  const QImage seeThrough = rmc::RenderChart(c, QImage(), QSize(c.width, c.height));
+  ASSERT_TRUE(seeThrough.hasAlphaChannel());
+  // A corner inside the frame shows the translucent background.
+  EXPECT_LT(qAlpha(seeThrough.pixel(c.width / 2, c.height - 4)), 255);
+}
+
+}  // namespace
