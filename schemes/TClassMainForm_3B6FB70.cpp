@@ -1,6 +1,5 @@
 #include "TClassMainForm_3B6FB70.h"
 
-#include "QtText.h"
 #include "SysColors.h"
 #include "TClassChildForm_33D03B0.h"
 
