@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "PeerPie.h"
+#include "QtText.h"
+
 namespace bench {
 
 std::string MakeDataString(size_t lines) {
@@ -19,6 +22,19 @@ std::string MakeDataString(size_t lines) {
     text += ';';
     text += std::to_string((state >> 2) & 0xFFFFFF);
     text += "\r\n";
+  }
+  return text;
+}
+
+std::string ChangeDataString(size_t which) {
+  std::string text;
+  for (const peer::Slice& s : peer::kDataSets.at(which)) {
+    if (!text.empty()) text += "\r\n";
+    text += Cp1251FromUtf8(s.label);
+    text += ';';
+    text += std::to_string(int(s.value));
+    text += ';';
+    text += std::to_string(s.colorRef);
   }
   return text;
 }

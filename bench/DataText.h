@@ -9,4 +9,8 @@ namespace bench {
 
 std::string MakeDataString(size_t lines);
 
+// One of the two 4-slice tables that the redraw-after-a-change case sends in
+// turn (0 or 1), in Windows-1251 as the data entry window sends it.
+std::string ChangeDataString(size_t which);
+
 }  // namespace bench

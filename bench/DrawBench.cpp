@@ -1,11 +1,19 @@
-// Redraw and export of the start-up chart through the C API.
+// Redraw and export of the start-up chart through the C API, and the redraw
+// after a change: an explode step (a press on the chart) and a new data
+// string (the data entry window's "Set data").
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
+#include <array>
+#include <string>
 
+#include "DataText.h"
+#include "PeerPie.h"
+#include "PieOnHost.h"
 #include "StartupChart.h"
+#include "TData.h"
 #include "rmchart.h"
 
 namespace {
@@ -24,6 +32,43 @@ void BM_Redraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
+
+// What a press on the chart does: the next explode mode (1 to 4, then 1
+// again), then a draw. Every draw has a model unlike the last one.
+void BM_RedrawAfterExplodeStep(benchmark::State& state) {
+  const int32_t id = bench::kStartupChartId;
+  if (bench::CreateStartupChart(id) != RMC_OK) {
+    state.SkipWithError("the start-up chart could not be built");
+    return;
+  }
+  int32_t mode = 0;
+  for (auto _ : state) {
+    mode = mode % peer::kExplodeCycle + 1;
+    if (RMC_SETSERIESEXPLODEMODE(id, bench::kPieRegion, 1, mode) != RMC_OK ||
+        RMC_DRAW(id) != RMC_OK) {
+      state.SkipWithError("the explode step failed");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_RedrawAfterExplodeStep)->Name("redraw/explode")->Unit(benchmark::kMicrosecond);
+
+// What "Set data" does: a 4-slice data string through the pie series on a
+// real chart host (reader, library calls, draw). Two strings take turns, so
+// every draw shows other slices than the last.
+void BM_RedrawAfterDataString(benchmark::State& state) {
+  bench::PieOnHost chart;
+  const std::array<std::string, 2> texts = {bench::ChangeDataString(0), bench::ChangeDataString(1)};
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    // The pie takes its part of the value, so each call gets a fresh one
+    // (a copy of a short text: nothing next to the draw).
+    TData value = TData::String(texts[turn++ % texts.size()]);
+    chart.Pie().doSetDataStr(value, 0);
+  }
+  if (chart.Pie().SliceCount() != 4) state.SkipWithError("the pie did not take the four slices");
+}
+BENCHMARK(BM_RedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond);
 
 void BM_Export(benchmark::State& state) {
   const int32_t id = bench::kStartupChartId;

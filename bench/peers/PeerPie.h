@@ -17,4 +17,21 @@ inline constexpr std::array<const char*, 4> kLabels = {"Label1", "Label2", "Labe
 inline constexpr uint32_t kBackground = 0xFFF0F8FF;
 inline constexpr const char* kTitle = "Qwelt RMChart demo PieChart";
 
+// The data change: two sets of four slices that take turns, as a user sends
+// one table and then another from the data entry window. Colours are Windows
+// colour values (red in the low byte), as the data string carries them.
+struct Slice {
+  const char* label;  // UTF-8
+  double value;
+  uint32_t colorRef;
+};
+inline constexpr std::array<std::array<Slice, 4>, 2> kDataSets = {{
+    {{{"Молоко", 10, 255}, {"Мясо", 20, 65534}, {"Рыба", 30, 48896}, {"Овощи", 40, 16744448}}},
+    {{{"Молоко", 37, 0x669966}, {"Мясо", 18, 0x3366FF}, {"Рыба", 52, 0xFF9966},
+      {"Овощи", 29, 0x33CCCC}}},
+}};
+
+// The explode step: a press on the chart pulls out slice 1, 2, 3, 4, 1, ...
+inline constexpr int kExplodeCycle = 4;
+
 }  // namespace peer
