@@ -1,33 +1,15 @@
-// The baseline for start-up time and memory: a Qt Widgets program that opens
-// one empty window. It prints "first-paint" on its first paint and then keeps
-// running until it is killed, so the harness can read its peak memory.
+// The floor for start-up time and memory: a Qt Widgets program that opens
+// one empty window and runs until it is killed. bench/compare times it to
+// its first frame with the frame probe, as it times the program.
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdio>
-
-namespace {
-
-class EmptyWindow : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (painted_) return;
-    painted_ = true;
-    std::fputs("first-paint\n", stdout);
-    std::fflush(stdout);
-  }
-
- private:
-  bool painted_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  EmptyWindow window;
+  QWidget window;
   window.setWindowTitle(QStringLiteral("empty"));
-  window.resize(500, 420);
+  window.resize(517, 448);
   window.show();
   return app.exec();
 }
