@@ -5,8 +5,20 @@
 
 #include "Limits.h"
 #include "Renderer.h"
+#include "StyleCodes.h"
 
 namespace rmc {
+namespace {
+
+// Only the picture styles show the background picture. The others leave
+// the file unread: at start-up that spares the JPEG decoder, its plugin and
+// the decode of a picture nobody sees.
+bool ShowsPicture(const ChartModel& model) {
+  const CtrlStyle style = DecodeCtrlStyle(model.ctrlStyle);
+  return style == CtrlStyle::Image || style == CtrlStyle::ImageTiled;
+}
+
+}  // namespace
 
 Engine& Engine::Instance() {
   static Engine engine;
@@ -102,8 +114,8 @@ QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRati
   if (size.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     return {};
   }
-  return RenderChart(chart.model, pictures_.Get(chart.model.bgImage), size, devicePixelRatio,
-                     &chart.layouts);
+  const QImage picture = ShowsPicture(chart.model) ? pictures_.Get(chart.model.bgImage) : QImage();
+  return RenderChart(chart.model, picture, size, devicePixelRatio, &chart.layouts);
 }
 
 int32_t Engine::Draw(ChartEntry& chart) {

@@ -58,6 +58,18 @@ TEST_F(PictureTest, PictureIsLoadedOncePerName) {
   EXPECT_EQ(Middle("paper.png", 4, 1), qRgb(0, 0, 255));
 }
 
+TEST_F(PictureTest, PictureIsReadWhenAStyleFirstShowsIt) {
+  // The bevel style shows no picture, so the file is not read then: one
+  // that appears later is still found when the style changes to a picture.
+  EXPECT_EQ(Middle("late.png", 3, 1), qRgb(255, 255, 255));
+  QImage blue(16, 16, QImage::Format_RGB32);
+  blue.fill(qRgb(0, 0, 255));
+  ASSERT_TRUE(blue.save("late.png"));
+  ASSERT_EQ(RMC_SETCTRLSTYLE(1, 4), RMC_OK);
+  ASSERT_EQ(RMC_DRAW(1), RMC_OK);
+  EXPECT_EQ(rmc::LastImage(1).pixel(50, 50), qRgb(0, 0, 255));
+}
+
 TEST_F(PictureTest, RelativeNameFallsBackToTheProgramsDataFolder) {
   // No paper.jpg in the current folder: the program's own paper from
   // <program folder>/../share/rmchart-demo/ is drawn, a warm off-white.
