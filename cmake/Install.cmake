@@ -1,6 +1,7 @@
 # Where `cmake --install` puts the program under the chosen prefix:
 #   bin/rmchart-demo, bin/rmchart-render     the program and the render tool
-#   lib/librmchart.so                        the charting engine
+#   lib/librmchart.so.1 and the engine's header, pkg-config file and CMake
+#   package                                  rmchart/cmake/RMChartInstall.cmake
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
@@ -8,8 +9,8 @@
 # (bin/../lib), so an installed copy works wherever the prefix points.
 # Included at the end of the top-level configure, when every target exists.
 
-set(RMCHART_INSTALL_BINDIR bin)
-set(RMCHART_INSTALL_LIBDIR lib)
+set(RMCHART_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(RMCHART_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
 if(NOT DEFINED RMCHART_DATA_DIR)
   set(RMCHART_DATA_DIR share/rmchart-demo)
 endif()
@@ -30,14 +31,6 @@ endforeach()
 # The render tool reads background pictures the way the program does.
 if(TARGET rmchart-render AND TARGET rmchart-data)
   add_dependencies(rmchart-render rmchart-data)
-endif()
-
-if(TARGET rmchart)
-  # On Windows the DLL goes beside the programs, where the loader looks.
-  install(TARGETS rmchart
-    LIBRARY DESTINATION ${RMCHART_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR}
-    ARCHIVE DESTINATION ${RMCHART_INSTALL_LIBDIR})
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/paper.jpg DESTINATION ${RMCHART_DATA_DIR})
