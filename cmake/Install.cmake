@@ -5,6 +5,7 @@
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
+#   share/doc/rmchart-demo/copyright, changelog.gz        (Packaging.cmake)
 # The programs find the engine through a run path relative to themselves
 # (bin/../lib), so an installed copy works wherever the prefix points.
 # Included at the end of the top-level configure, when every target exists.
