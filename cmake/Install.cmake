@@ -5,6 +5,7 @@
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
+#   share/man/man1/rmchart-demo.1.gz, rmchart-render.1.gz  the manual pages
 #   share/doc/rmchart-demo/copyright, changelog.gz        (Packaging.cmake)
 # The programs find the engine through a run path relative to themselves
 # (bin/../lib), so an installed copy works wherever the prefix points.
@@ -36,8 +37,29 @@ endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/paper.jpg DESTINATION ${RMCHART_DATA_DIR})
 
-# Menu entry and icon for freedesktop desktops (Linux and the BSDs).
+# Menu entry and icon for freedesktop desktops (Linux and the BSDs), and the
+# manual pages.
 if(UNIX AND NOT APPLE)
+  # rmchart_install_gzipped(<file> <destination>): installs <file>.gz,
+  # compressed at build time, as Debian keeps manual pages and changelogs.
+  # gzip -n stores no name or time stamp, so the same sources give the same
+  # bytes.
+  find_program(RMCHART_GZIP gzip REQUIRED)
+  function(rmchart_install_gzipped file destination)
+    get_filename_component(name ${file} NAME)
+    set(packed_dir ${CMAKE_BINARY_DIR}/gzipped)
+    add_custom_command(OUTPUT ${packed_dir}/${name}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${packed_dir}/${name}
+      COMMAND ${RMCHART_GZIP} -9nf ${packed_dir}/${name}
+      DEPENDS ${file}
+      VERBATIM)
+    add_custom_target(rmchart-gzip-${name} ALL DEPENDS ${packed_dir}/${name}.gz)
+    install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination})
+  endfunction()
+  foreach(page rmchart-demo.1 rmchart-render.1)
+    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+
   install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications)
   foreach(size 16 32 48)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/QWIC_${size}.png

@@ -22,17 +22,9 @@ set(CPACK_STRIP_FILES ON)
 # by `cmake --install` as well (on Linux and the BSDs), so every copy says
 # what it is.
 if(UNIX AND NOT APPLE)
-  set(rmchart_doc_build ${CMAKE_BINARY_DIR}/doc)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${rmchart_doc_build}/changelog @ONLY)
-  # -n: no name or time stamp inside, so the same sources give the same bytes.
-  find_program(RMCHART_GZIP gzip REQUIRED)
-  add_custom_command(OUTPUT ${rmchart_doc_build}/changelog.gz
-    COMMAND ${RMCHART_GZIP} -9nkf ${rmchart_doc_build}/changelog
-    DEPENDS ${rmchart_doc_build}/changelog
-    VERBATIM)
-  add_custom_target(rmchart-changelog ALL DEPENDS ${rmchart_doc_build}/changelog.gz)
-  install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright ${rmchart_doc_build}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/rmchart-demo)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+  rmchart_install_gzipped(${CMAKE_BINARY_DIR}/doc/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/rmchart-demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/rmchart-demo)
 endif()
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

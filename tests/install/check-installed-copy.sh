@@ -78,6 +78,8 @@ read -r -a programs <<<"$RMCHART_EXPECTED_PROGRAMS"
 for program in "${programs[@]}"; do
   binary=$usr/bin/$program
   if [[ ! -x $binary ]]; then fail "$program not installed"; continue; fi
+  gzip -dc "$usr/share/man/man1/$program.1.gz" 2>/dev/null | grep -q "^\.TH ${program^^} 1" ||
+    fail "no manual page for $program"
   runpath=$(readelf -d "$binary" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
   [[ ":$runpath:" == *':$ORIGIN/../lib:'* ]] || fail "$program run path is '$runpath'"
   [[ $runpath != *"$build"* ]] || fail "$program run path points into the build tree: $runpath"

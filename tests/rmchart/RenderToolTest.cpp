@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
-#include <QSvgRenderer>
 
 #include "EngineFixture.h"
 
@@ -29,6 +28,22 @@ class RenderToolTest : public EngineTest {
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
   }
   QString Out(const char* leaf) const { return dir_.filePath(leaf); }
+  // An SVG file as a viewer shows it: drawn by Qt's SVG image reader over
+  // white, its view box scaled to `size`.
+  static QImage ShownSvg(const QString& name, QSize size) {
+    QImageReader reader(name, "svg");
+    reader.setScaledSize(size);
+    const QImage drawn = reader.read();
+    if (drawn.isNull()) {
+      ADD_FAILURE() << "not readable as SVG: " << reader.errorString().toStdString();
+      return drawn;
+    }
+    QImage shown(drawn.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, drawn);
+    return shown;
+  }
   std::string chart_;
 };
 
@@ -53,13 +68,8 @@ TEST_F(RenderToolTest, DrawsSvgAndPdfAsShapesNotPictures) {
   EXPECT_TRUE(svg.contains("viewBox=\"0 0 160 120\"")) << svg.left(400).toStdString();
   EXPECT_TRUE(svg.contains("<path"));
   EXPECT_FALSE(svg.contains("<image"));
-  QSvgRenderer drawing(Out("c.svg"));
-  ASSERT_TRUE(drawing.isValid());
-  QImage shown(160, 120, QImage::Format_ARGB32);
-  shown.fill(Qt::white);
-  QPainter painter(&shown);
-  drawing.render(&painter);
-  painter.end();
+  const QImage shown = ShownSvg(Out("c.svg"), QSize(160, 120));
+  ASSERT_EQ(shown.size(), QSize(160, 120));
   EXPECT_EQ(shown.pixel(80, 60), kRedRgb);
 
   // One chart pixel is 3/4 of a point: a page the chart's shape, 96 dpi.
@@ -85,13 +95,8 @@ TEST_F(RenderToolTest, SvgKeepsATiledBackgroundPicture) {
   ASSERT_EQ(RMC_WRITERMCFILE(kTiled, tiledChart.c_str()), RMC_OK);
 
   ASSERT_EQ(Run({QString::fromStdString(tiledChart), Out("tiled.svg")}), 0);
-  QSvgRenderer drawing(Out("tiled.svg"));
-  ASSERT_TRUE(drawing.isValid());
-  QImage shown(160, 120, QImage::Format_RGB32);
-  shown.fill(Qt::white);
-  QPainter painter(&shown);
-  drawing.render(&painter);
-  painter.end();
+  const QImage shown = ShownSvg(Out("tiled.svg"), QSize(160, 120));
+  ASSERT_EQ(shown.size(), QSize(160, 120));
   EXPECT_EQ(shown.pixel(80, 60), qRgb(0, 0, 255));
   EXPECT_EQ(shown.pixel(20, 100), qRgb(0, 0, 255));
 }
