@@ -7,6 +7,7 @@
 #include <QFile>
 #include <random>
 
+#include "CaseName.h"
 #include "FaultFixture.h"
 #include "rmchart_cpp.h"
 
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "/proc/chart.rmc"},
                       SaveCase{"a name longer than the engine takes",
                                std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root; see the rows above";
@@ -170,6 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"a file of 100 MB", "huge.rmc", RMC_E_TOOLONG},
                       LoadCase{"a name longer than the engine takes",
                                std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace
