@@ -200,7 +200,17 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
       p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, end}.data(), 3);
     }
     p.setPen(l.textColor);
-    DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
+    if (!l.text.contains(QLatin1Char('\n'))) {
+      DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
+      continue;
+    }
+    // A label on two lines reads from the side that faces the pie.
+    const QStringList lines = l.text.split(QLatin1Char('\n'));
+    const Qt::Alignment align = l.box.center().x() < l.elbow.x() ? Qt::AlignRight : Qt::AlignLeft;
+    const double lineH = l.box.height() / double(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      DrawTextLine(p, QRectF(l.box.left(), l.box.top() + lineH * double(i), l.box.width(), lineH),
+                   align | Qt::AlignVCenter, lines[i]);
   }
 }
 
