@@ -238,15 +238,17 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
   return true;
 }
 
-void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth) {
-  const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
-  auto widthOf = [&](const QString& t) { return std::ceil(fm.horizontalAdvance(t)) + 2; };
+void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
+                   const std::vector<std::size_t>& oneLine, TextWidths& widths) {
+  auto widthOf = [&](const QString& t) { return widths.Of(t) + 2; };
   for (LabelRequest& q : requests) {
     q.width = widthOf(q.text);
     q.outsideText = q.text;
     q.outsideWidth = q.width;
     q.outsideLines = 1;
-    if (q.width <= wrapWidth) continue;
+    if (q.width <= wrapWidth ||
+        std::binary_search(oneLine.begin(), oneLine.end(), pie.slices[q.sliceIndex].index))
+      continue;
     // The break at a space that leaves the wider line narrowest.
     for (qsizetype at = q.text.indexOf(QLatin1Char(' ')); at > 0;
          at = q.text.indexOf(QLatin1Char(' '), at + 1)) {

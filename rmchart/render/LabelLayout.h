@@ -11,6 +11,7 @@
 
 #include "ChartModel.h"
 #include "LayoutTypes.h"
+#include "TextWidths.h"
 
 namespace rmc {
 
@@ -33,8 +34,11 @@ struct LabelRequest {
 };
 
 // Fills every request's width in the pie's label font; outside texts wider
-// than `wrapWidth` are broken into two lines where that makes them narrowest.
-void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth);
+// than `wrapWidth` are broken into two lines where that makes them narrowest,
+// except those of the slices (values' indices, sorted) in `oneLine`.
+// `widths` measures in the pie's label font.
+void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
+                   const std::vector<std::size_t>& oneLine, TextWidths& widths);
 
 // Which requests do not fit inside their slice at the pie's present size
 // (or would meet an obstacle there): the ones that go outside.

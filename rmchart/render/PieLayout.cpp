@@ -16,6 +16,9 @@ constexpr double kMargin = 4;
 // The smallest pie, as a share of the largest the room holds, that outside
 // labels may squeeze it to; below it they are shortened or left out.
 constexpr double kSmallestUsefulShare = 0.4;
+// Past this many labels on two lines, they all keep two lines rather than
+// each being tried on one.
+constexpr std::size_t kMaxLabelsUnwrapped = 16;
 
 struct Shape {
   double tilt;
@@ -68,7 +71,9 @@ struct Plan {
   bool anyExploded;
   Shape shape;
   bool labelled;
-  double wrapWidth;  // outside labels wider than this take two lines
+  double wrapWidth;  // outside labels wider than this take two lines ...
+  std::vector<std::size_t> oneLine;  // ... except these slices' (sorted value indices)
+  TextWidths* widths;                // of label texts, shared by every attempt
 };
 
 bool Exploded(const Plan& p, std::size_t i) {
@@ -158,7 +163,7 @@ PieGeom Body(const Plan& p, double rx, QPointF center, std::vector<LabelRequest>
     angle += span;
   }
   flush();
-  MeasureLabels(g, requests, p.wrapWidth);
+  MeasureLabels(g, requests, p.wrapWidth, p.oneLine, *p.widths);
   return g;
 }
 
@@ -250,18 +255,41 @@ Attempt LayoutOnce(const Plan& p, const QRectF& room, const std::vector<QRectF>&
   return a;
 }
 
-// The pie in `room` with long outside labels on one line, and again on two
-// lines when that leaves the pie larger.
+// The pie in `room` with long outside labels on one line, and again with
+// the longest on two lines when that leaves the pie clearly larger (or, at
+// the smallest pie, cuts fewer of them short). Then each label that took
+// two lines goes back to one where the pie stays as large without it.
 Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacles) {
   p.wrapWidth = std::numeric_limits<double>::infinity();
-  Attempt a = LayoutOnce(p, room, obstacles);
+  Attempt best = LayoutOnce(p, room, obstacles);
+  double bestWrap = p.wrapWidth;
   const double rxMax = FitRadius(p.shape, room.width(), room.height());
-  if (a.requests.empty() || a.pie.rx >= rxMax * 0.9) return a;
-  p.wrapWidth = room.width() * 0.2;
-  Attempt b = LayoutOnce(p, room, obstacles);
-  // At the smallest pie both cut their labels; two lines cut fewer.
-  const bool bothSmallest = a.pie.rx <= rxMax * kSmallestUsefulShare + 0.5;
-  return b.pie.rx > a.pie.rx + 0.5 || (bothSmallest && b.pie.rx >= a.pie.rx - 0.5) ? b : a;
+  for (double share : {0.3, 0.2}) {
+    if (best.requests.empty() || best.pie.rx >= rxMax * 0.95) break;
+    p.wrapWidth = room.width() * share;
+    Attempt b = LayoutOnce(p, room, obstacles);
+    const bool bothSmallest = best.pie.rx <= rxMax * kSmallestUsefulShare + 0.5;
+    if (b.pie.rx > best.pie.rx * 1.03 || (bothSmallest && b.pie.rx >= best.pie.rx - 0.5)) {
+      best = std::move(b);
+      bestWrap = p.wrapWidth;
+    }
+  }
+  if (!std::isfinite(bestWrap)) return best;
+  p.wrapWidth = bestWrap;
+  std::vector<std::size_t> wrapped;
+  for (const LabelRequest& q : best.requests)
+    if (q.outsideLines > 1) wrapped.push_back(best.pie.slices[q.sliceIndex].index);
+  if (wrapped.size() > kMaxLabelsUnwrapped) return best;
+  for (std::size_t index : wrapped) {
+    Plan trial = p;
+    trial.oneLine.insert(std::lower_bound(trial.oneLine.begin(), trial.oneLine.end(), index), index);
+    Attempt b = LayoutOnce(trial, room, obstacles);
+    if (b.pie.rx >= best.pie.rx - 0.25) {
+      best = std::move(b);
+      p = std::move(trial);
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -279,6 +307,8 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   if (p.area.width() <= 0 || p.area.height() <= 0) p.area = QRectF(areaIn.center(), QSizeF(0, 0));
   const double basePoints = p.area.height() < 120 ? 7.0 : 8.0;
   p.labelFont = FontKey{q.family, basePoints * std::max(1.0, q.textScale), false};
+  TextWidths widths(FontFor(p.labelFont).metrics);
+  p.widths = &widths;
 
   // Which slices take part, and their sum.
   const std::size_t n = s.values.size();
