@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <limits>
 #include <span>
 
 #include "Colors.h"
@@ -46,6 +45,8 @@ struct RingItem {
   double anchorX;  // the ring point on its bisector
   double w, h;
   double value;
+  bool up = false;     // its slice's bisector points above the centre
+  double slant = 0;    // |cos| of the bisector: 0 straight up or down
   double top = 0;
 };
 
@@ -106,12 +107,46 @@ struct Clearance {
   }
 };
 
+// Stacked labels: columns above and below the pie, left and right of its
+// centre line, for rooms too narrow for labels beside it. In each column the
+// labels of the slices nearest the centre line stand nearest the pie, so the
+// leaders from further out pass outside them.
+void Stack(std::vector<RingItem>& items, double above, double below, double capacity,
+           std::vector<RingItem>& kept) {
+  constexpr double kInset = 2;  // from the centre line
+  for (bool right : {false, true}) {
+    std::vector<RingItem*> column;
+    for (RingItem& o : items)
+      if (o.right == right) column.push_back(&o);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
+    double used = 0;
+    std::size_t fit = 0;
+    while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->h;
+    column.resize(fit);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->slant < b->slant; });
+    double up = above, down = below;
+    for (RingItem* o : column) {
+      if (o->up) {
+        o->top = up - o->h;
+        up = o->top;
+      } else {
+        o->top = down;
+        down += o->h;
+      }
+      o->anchorX = right ? kInset : -kInset;
+      kept.push_back(*o);
+    }
+  }
+}
+
 // Everything the outside labels of a pie centred at the origin need: their
 // boxes on the ring, pushed apart per side and, when `top` and `bottom` are
-// finite, kept within them.
+// finite, kept within them; or, `stacked`, in columns above and below.
 std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest>& requests,
                               const std::vector<std::size_t>& spilled, double maxColumnHeight,
-                              double top, double bottom) {
+                              double top, double bottom, bool stacked) {
   const double h = std::ceil(FontFor(pie.labelFont).metrics.height());
   const double gap = RingGap(h);
   double reachX = 0, reachY = 0;
@@ -131,7 +166,14 @@ std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest
     // at the sides, standing on it at the top, hanging from it at the bottom.
     const double boxH = h * q.outsideLines;
     const double centreY = ay + boxH / 2 * sn;
-    items.push_back(RingItem{r, c >= -1e-9, centreY - boxH / 2, ax, q.outsideWidth, boxH, q.value});
+    items.push_back(RingItem{r, c >= -1e-9, centreY - boxH / 2, ax, q.outsideWidth, boxH, q.value,
+                             sn < 0, std::fabs(c)});
+  }
+  if (stacked) {
+    const double above = -(pie.ry + reachY + gap), below = pie.ry + pie.depth + reachY + gap;
+    std::vector<RingItem> kept;
+    Stack(items, above, below, std::max(0.0, maxColumnHeight - (below - above)), kept);
+    return kept;
   }
   std::vector<RingItem*> sides[2];
   for (RingItem& o : items) sides[o.right ? 1 : 0].push_back(&o);
@@ -276,11 +318,10 @@ std::vector<std::size_t> SpilledLabels(const PieGeom& pie, const std::vector<Lab
 }
 
 RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
-                  const std::vector<std::size_t>& spilled, double maxColumnHeight) {
-  constexpr double inf = std::numeric_limits<double>::infinity();
+                  const std::vector<std::size_t>& spilled, double top, double bottom, bool stacked) {
   RingPlan plan;
   plan.bounds = pie.footprint.translated(-pie.center);
-  for (const RingItem& o : Arrange(pie, requests, spilled, maxColumnHeight, -inf, inf)) {
+  for (const RingItem& o : Arrange(pie, requests, spilled, bottom - top, top, bottom, stacked)) {
     plan.boxes.push_back(BoxOf(o));
     plan.kept.push_back(o.request);
     plan.bounds |= plan.boxes.back();
@@ -289,7 +330,7 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 }
 
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const QColor& under, const std::vector<QRectF>& obstacles) {
+                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked) {
   const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
   const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> spilled;
@@ -312,7 +353,7 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
   const double gap = RingGap(h);
   const QPointF c0 = pie.center;
   const auto items = Arrange(pie, requests, spilled, area.height(), area.top() - c0.y(),
-                             area.bottom() - c0.y());
+                             area.bottom() - c0.y(), stacked);
   for (const RingItem& o : items) {
     const LabelRequest& q = requests[o.request];
     const SliceGeom& s = pie.slices[q.sliceIndex];

@@ -48,13 +48,16 @@ std::vector<std::size_t> SpilledLabels(const PieGeom& pie, const std::vector<Lab
 // The outside labels of `pie` on their ring, with the pie centred at the
 // origin: the box that the pie and these labels cover together, and each
 // label's box. `spilled` indexes `requests`; the pie's slices give the angles.
+// Each side's labels keep within [top, bottom] (relative to the pie's
+// centre), as many as that height holds. `stacked` puts them in columns
+// above and below the pie instead, for rooms too narrow to hold them beside it.
 struct RingPlan {
   QRectF bounds;
   std::vector<QRectF> boxes;  // parallel to the kept labels
   std::vector<std::size_t> kept;
 };
 RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
-                  const std::vector<std::size_t>& spilled, double maxColumnHeight);
+                  const std::vector<std::size_t>& spilled, double top, double bottom, bool stacked);
 
 // Room between the rim and an outside label, in the label font's line height.
 double RingGap(double lineHeight);
@@ -63,9 +66,9 @@ double RingGap(double lineHeight);
 // place) within `area`: inside when the text fits at this radius, outside on
 // the ring otherwise. An outside label that would cross the area's edge is
 // shortened, and one too short to read (or meeting an obstacle) is dropped
-// with its leader. Fills pie.labels.
+// with its leader. `stacked` as for PlanRing. Fills pie.labels.
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const QColor& under, const std::vector<QRectF>& obstacles);
+                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked);
 
 // True when a box at `box` lies within the slice on the top face.
 bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& box);

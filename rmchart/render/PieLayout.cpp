@@ -74,6 +74,7 @@ struct Plan {
   double wrapWidth;  // outside labels wider than this take two lines ...
   std::vector<std::size_t> oneLine;  // ... except these slices' (sorted value indices)
   TextWidths* widths;                // of label texts, shared by every attempt
+  bool stacked;                      // outside labels above and below, not beside
 };
 
 bool Exploded(const Plan& p, std::size_t i) {
@@ -182,11 +183,19 @@ QPointF CentreFor(const Plan& p, const QRectF& bounds, const QRectF& room) {
   return {x, y};
 }
 
+// The height, relative to the top face's centre, that outside labels may
+// take when the pie stands in the middle of `room`.
+std::pair<double, double> LabelColumn(const PieGeom& pie, const QRectF& room) {
+  const double mid = pie.footprint.center().y() - pie.center.y();
+  return {mid - room.height() / 2, mid + room.height() / 2};
+}
+
 // One way of laying the pie out in a room: the pie and its label requests.
 struct Attempt {
   PieGeom pie;
   std::vector<LabelRequest> requests;
   QRectF room;
+  bool stacked = false;
 };
 
 // The largest pie whose outside labels (`spilled`) fit in `room` beside it,
@@ -197,7 +206,8 @@ double SolveRadius(const Plan& p, PieGeom pie, const std::vector<LabelRequest>& 
                    double rxMax, const std::vector<QRectF>& obstacles) {
   auto fits = [&](double rx) {
     SizeAndPlace(p, pie, rx, QPointF(0, 0));
-    const RingPlan plan = PlanRing(pie, requests, spilled, room.height());
+    const auto [top, bottom] = LabelColumn(pie, room);
+    const RingPlan plan = PlanRing(pie, requests, spilled, top, bottom, p.stacked);
     if (plan.bounds.width() > room.width() + 0.01 || plan.bounds.height() > room.height() + 0.01)
       return false;
     const QPointF c = CentreFor(p, plan.bounds, room);
@@ -222,10 +232,13 @@ Attempt PlaceAt(const Plan& p, const QRectF& room, double rx, const std::vector<
                 const Attempt& from) {
   PieGeom probe = from.pie;
   SizeAndPlace(p, probe, rx, QPointF(0, 0));
+  const auto [top, bottom] = LabelColumn(probe, room);
   const QRectF bounds =
-      spilled.empty() ? probe.footprint : PlanRing(probe, from.requests, spilled, room.height()).bounds;
+      spilled.empty() ? probe.footprint
+                      : PlanRing(probe, from.requests, spilled, top, bottom, p.stacked).bounds;
   Attempt a;
   a.room = room;
+  a.stacked = p.stacked;
   a.pie = Body(p, rx, CentreFor(p, bounds, room), a.requests);
   return a;
 }
@@ -236,6 +249,7 @@ Attempt LayoutOnce(const Plan& p, const QRectF& room, const std::vector<QRectF>&
   const double rxMax = FitRadius(p.shape, room.width(), room.height());
   Attempt a;
   a.room = room;
+  a.stacked = p.stacked;
   a.pie = Body(p, rxMax, QPointF(0, 0), a.requests);
   a = PlaceAt(p, room, rxMax, {}, a);
   if (a.requests.empty() || rxMax <= 0) return a;
@@ -261,21 +275,35 @@ Attempt LayoutOnce(const Plan& p, const QRectF& room, const std::vector<QRectF>&
 // two lines goes back to one where the pie stays as large without it.
 Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacles) {
   p.wrapWidth = std::numeric_limits<double>::infinity();
+  p.stacked = false;
   Attempt best = LayoutOnce(p, room, obstacles);
-  double bestWrap = p.wrapWidth;
+  Plan bestPlan = p;
   const double rxMax = FitRadius(p.shape, room.width(), room.height());
+  const double rxMin = rxMax * kSmallestUsefulShare;
+  auto consider = [&](const Plan& trial) {
+    Attempt b = LayoutOnce(trial, room, obstacles);
+    const bool bothSmallest = best.pie.rx <= rxMin + 0.5;
+    if (b.pie.rx > best.pie.rx * 1.03 || (bothSmallest && b.pie.rx >= best.pie.rx - 0.5)) {
+      best = std::move(b);
+      bestPlan = trial;
+    }
+  };
   for (double share : {0.3, 0.2}) {
     if (best.requests.empty() || best.pie.rx >= rxMax * 0.95) break;
     p.wrapWidth = room.width() * share;
-    Attempt b = LayoutOnce(p, room, obstacles);
-    const bool bothSmallest = best.pie.rx <= rxMax * kSmallestUsefulShare + 0.5;
-    if (b.pie.rx > best.pie.rx * 1.03 || (bothSmallest && b.pie.rx >= best.pie.rx - 0.5)) {
-      best = std::move(b);
-      bestWrap = p.wrapWidth;
+    consider(p);
+  }
+  // Still at the smallest pie, the labels cut short: a room too narrow for
+  // labels beside the pie may hold them above and below it.
+  if (!best.requests.empty() && best.pie.rx <= rxMin + 0.5) {
+    p.stacked = true;
+    for (double wrap : {std::numeric_limits<double>::infinity(), room.width() * 0.3, room.width() * 0.2}) {
+      p.wrapWidth = wrap;
+      consider(p);
     }
   }
-  if (!std::isfinite(bestWrap)) return best;
-  p.wrapWidth = bestWrap;
+  p = bestPlan;
+  if (!std::isfinite(p.wrapWidth)) return best;
   std::vector<std::size_t> wrapped;
   for (const LabelRequest& q : best.requests)
     if (q.outsideLines > 1) wrapped.push_back(best.pie.slices[q.sliceIndex].index);
@@ -354,7 +382,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
     }
     if (best.pie.rx >= std::max(12.0, a.pie.rx * 0.55)) a = std::move(best);
   }
-  if (!a.requests.empty()) PlaceLabels(a.pie, a.requests, a.room, q.under, obstacles);
+  if (!a.requests.empty()) PlaceLabels(a.pie, a.requests, a.room, q.under, obstacles, a.stacked);
   return a.pie;
 }
 
