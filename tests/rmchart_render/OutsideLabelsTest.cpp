@@ -91,6 +91,24 @@ TEST(OutsideLabels, PieKeepsItsSizeBesideTheLabels) {
   }
 }
 
+TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
+  // Six long names beside a RIGHT legend: too narrow for labels beside the
+  // pie (before, a pie of about 65 px among labels cut to "North-w...").
+  auto c = Labelled(6, 17, 350, 350);
+  c.regions[0].legend->alignment = 3;
+  const auto geom = Layout(c);
+  const auto& pie = FirstPie(geom);
+  EXPECT_GE(2 * pie.rx / 350.0, 0.5);
+  ASSERT_EQ(pie.labels.size(), 6u);
+  const QImage img = Render(c);
+  for (const auto& l : pie.labels) {
+    EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString();
+    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << l.text.toStdString();
+    EXPECT_FALSE(l.box.intersects(pie.footprint)) << l.text.toStdString();
+    EXPECT_GT(DarkPixels(img, l.box), 10) << l.text.toStdString();
+  }
+}
+
 TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {
   auto c = Labelled(40, 15, 350, 350);
   const auto geom = Layout(c);
