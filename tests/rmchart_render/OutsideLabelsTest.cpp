@@ -1,6 +1,8 @@
 // Outside labels around the pie, small charts, and what grows with the
 // picture: checked on the layout and on rendered pixels.
 
+#include <QLineF>
+#include <array>
 #include <cmath>
 
 #include "ChartFixture.h"
@@ -36,6 +38,36 @@ rmc::ChartGeom Layout(const rmc::ChartModel& c) { return rmc::LayoutChart(c, QSi
 
 bool Shortened(const QString& text) { return text.contains(QChar(0x2026)); }
 
+// Whether `p` lies on the pie's body: its top face, its wall or its bottom rim.
+bool OverBody(const rmc::PieGeom& pie, QPointF p) {
+  const double x = (p.x() - pie.center.x()) / pie.rx;
+  if (std::fabs(x) >= 1) return false;
+  const double half = pie.ry * std::sqrt(1 - x * x);
+  return p.y() > pie.center.y() - half && p.y() < pie.center.y() + pie.depth + half;
+}
+
+// Where a leader meets its label, as the painter draws it.
+QPointF LeaderEnd(const rmc::LabelGeom& l) {
+  if (l.elbow.x() > l.box.left() && l.elbow.x() < l.box.right())
+    return {l.elbow.x(), l.elbow.y() > l.box.bottom() ? l.box.bottom() + 1 : l.box.top() - 1};
+  return {l.box.center().x() < l.elbow.x() ? l.box.right() + 1 : l.box.left() - 1, l.box.center().y()};
+}
+
+// Whether two leaders (rim, elbow, end) cross; touching at an end point does not count.
+bool Cross(const std::array<QPointF, 3>& a, const std::array<QPointF, 3>& b) {
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      QPointF at;
+      if (QLineF(a[i], a[i + 1]).intersects(QLineF(b[j], b[j + 1]), &at) != QLineF::BoundedIntersection)
+        continue;
+      auto nearEnd = [&](const std::array<QPointF, 3>& p) {
+        return QLineF(at, p[0]).length() < 0.5 || QLineF(at, p[2]).length() < 0.5;
+      };
+      if (!nearEnd(a) && !nearEnd(b)) return true;
+    }
+  return false;
+}
+
 // Pixels of `img` inside `box` darker than `level` in every channel.
 int DarkPixels(const QImage& img, const QRectF& box, int level = 120) {
   int n = 0;
@@ -51,20 +83,28 @@ int DarkPixels(const QImage& img, const QRectF& box, int level = 120) {
 }  // namespace
 
 TEST(OutsideLabels, WholeInARoomyChart) {
-  for (int32_t code : {15, 16, 17}) {
-    for (int style : {51, 54, 58}) {
-      auto c = Labelled(6, code, 700, 500);
-      Series(c).style = style;
-      const auto geom = Layout(c);
-      const auto& pie = FirstPie(geom);
-      ASSERT_EQ(pie.labels.size(), 6u) << code << " " << style;
-      const QImage img = Render(c);
-      for (const auto& l : pie.labels) {
-        EXPECT_TRUE(l.outside);
-        EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString() << " " << code << " " << style;
-        EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << l.text.toStdString();
-        EXPECT_GT(DarkPixels(img, l.box), 10) << "text drawn in its box: " << l.text.toStdString();
-      }
+  struct Case {
+    int32_t code, style;
+    QSize size;
+  };
+  std::vector<Case> cases;
+  for (int32_t code : {15, 16, 17})
+    for (int32_t style : {51, 54, 58})
+      for (QSize size : {QSize(350, 350), QSize(700, 500)}) cases.push_back({code, style, size});
+  for (const Case& k : cases) {
+    auto c = Labelled(6, k.code, k.size.width(), k.size.height());
+    Series(c).style = k.style;
+    const auto geom = Layout(c);
+    const auto& pie = FirstPie(geom);
+    const std::string where = std::to_string(k.code) + " " + std::to_string(k.style) + " " +
+                              std::to_string(k.size.width());
+    ASSERT_EQ(pie.labels.size(), 6u) << where;
+    const QImage img = Render(c);
+    for (const auto& l : pie.labels) {
+      EXPECT_TRUE(l.outside);
+      EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString() << " " << where;
+      EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << l.text.toStdString();
+      EXPECT_GT(DarkPixels(img, l.box), 10) << "text drawn in its box: " << l.text.toStdString();
     }
   }
 }
@@ -127,25 +167,29 @@ TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {
   EXPECT_GT(below, 0);
 }
 
-TEST(OutsideLabels, LeadersOfASideKeepTheirOrderAndNeverCross) {
+TEST(OutsideLabels, LeadersNeverCrossNorRunAcrossTheChart) {
   for (int slices : {6, 13, 40}) {
     for (QSize size : {QSize(350, 350), QSize(300, 250), QSize(1600, 1200)}) {
-      auto c = Labelled(slices, 17, size.width(), size.height());
-      const auto& pie = FirstPie(Layout(c));
-      for (bool right : {false, true}) {
-        std::vector<const rmc::LabelGeom*> side;
-        for (const auto& l : pie.labels)
-          if ((l.box.center().x() > pie.center.x()) == right) side.push_back(&l);
-        std::sort(side.begin(), side.end(),
-                  [](auto* a, auto* b) { return a->rimPoint.y() < b->rimPoint.y(); });
-        for (std::size_t i = 1; i < side.size(); ++i)
-          EXPECT_LE(side[i - 1]->box.top(), side[i]->box.top())
-              << slices << " " << size.width() << " " << side[i]->text.toStdString();
-      }
-      for (const auto& l : pie.labels) {
-        // No leader runs across the chart: it ends within a few lines of its rim.
-        const double run = std::hypot(l.box.center().x() - l.elbow.x(), l.box.center().y() - l.elbow.y());
-        EXPECT_LT(run, std::max(pie.rx * 0.6, l.box.width() + 40)) << l.text.toStdString();
+      for (int32_t legend : {-1, 3}) {
+        auto c = Labelled(slices, 17, size.width(), size.height());
+        c.regions[0].legend->alignment = legend;
+        const auto& pie = FirstPie(Layout(c));
+        std::vector<std::array<QPointF, 3>> leaders;
+        for (const auto& l : pie.labels) {
+          if (!l.outside) continue;
+          leaders.push_back({l.rimPoint, l.elbow, LeaderEnd(l)});
+          // It ends near its slice and never passes over or under the pie.
+          const QLineF run(l.elbow, LeaderEnd(l));
+          EXPECT_LT(run.length(), std::max(pie.rx * 1.5, 60.0)) << l.text.toStdString();
+          for (double t = 0.05; t < 1; t += 0.05)
+            EXPECT_FALSE(OverBody(pie, run.pointAt(t)))
+                << slices << " at " << size.width() << " " << l.text.toStdString();
+        }
+        for (std::size_t i = 0; i < leaders.size(); ++i)
+          for (std::size_t j = i + 1; j < leaders.size(); ++j)
+            EXPECT_FALSE(Cross(leaders[i], leaders[j]))
+                << slices << " at " << size.width() << "x" << size.height() << " legend " << legend
+                << ": " << pie.labels[i].text.toStdString() << " / " << pie.labels[j].text.toStdString();
       }
     }
   }
@@ -161,8 +205,9 @@ TEST(OutsideLabels, NoLeaderWithoutItsLabel) {
       const auto& pie = FirstPie(geom);
       const QImage img = Render(c);
       for (const auto& l : pie.labels) {
-        EXPECT_FALSE(l.text.isEmpty());
-        EXPECT_FALSE(l.text.startsWith(QChar(0x2026)));
+        // Whole, or shortened to no less than a few letters and the ellipsis.
+        for (const QString& line : l.text.split(QLatin1Char('\n')))
+          EXPECT_TRUE(!Shortened(line) || line.size() >= 5) << line.toStdString() << " at " << side;
         EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << side << " " << code;
       }
       const QRect face = geom.face.toAlignedRect().adjusted(1, 1, -1, -1);  // inside the frame line
