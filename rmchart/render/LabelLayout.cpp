@@ -238,6 +238,17 @@ std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelReque
   return boxes;
 }
 
+// Where a leader from `elbow` meets its label's box: the foot or head of a
+// box standing over or under it, else the near side, as level with the elbow
+// as the box's lines allow (so leaders pushed apart keep their order).
+QPointF LeaderEnd(QPointF elbow, const QRectF& box, double lineH) {
+  if (elbow.x() > box.left() && elbow.x() < box.right())
+    return {elbow.x(), elbow.y() > box.bottom() ? box.bottom() + 1 : box.top() - 1};
+  const double x = elbow.x() <= box.left() ? box.left() - 1 : box.right() + 1;
+  const double lo = box.top() + lineH / 2 - 2, hi = std::max(lo, box.bottom() - lineH / 2 + 2);
+  return {x, std::clamp(elbow.y(), lo, hi)};
+}
+
 // Whether a shortened text still reads as its own: a few letters and the ellipsis.
 bool Readable(const QString& shortened, const QString& full) {
   return shortened == full || shortened.size() >= 5;
@@ -343,7 +354,6 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     LabelGeom g;
     g.text = requests[r].text;
     g.box = inside[r];
-    g.fullWidth = requests[r].width;
     g.textColor = ContrastText(Over(s.color, under));
     pie.labels.push_back(g);
   }
@@ -360,7 +370,6 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     LabelGeom g;
     g.outside = true;
     g.text = q.outsideText;
-    g.fullWidth = q.outsideWidth;
     g.box = BoxOf(o).translated(c0);
     // Past the area's edge the text is shortened; too short to read, it is left out whole.
     const double room = o.right ? area.right() - g.box.left() : g.box.right() - area.left();
@@ -387,6 +396,7 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     const QPointF base = c0 + s.offset + QPointF(0, sn > 0 ? pie.depth : 0.0);
     g.rimPoint = base + QPointF(pie.rx * std::cos(m), pie.ry * sn);
     g.elbow = base + QPointF((pie.rx + gap / 2) * std::cos(m), (pie.ry + gap / 2) * sn);
+    g.end = LeaderEnd(g.elbow, g.box, h);
     g.textColor = ContrastText(under);
     pie.labels.push_back(g);
   }

@@ -269,6 +269,15 @@ Attempt LayoutOnce(const Plan& p, const QRectF& room, const std::vector<QRectF>&
   return a;
 }
 
+// How many labels the attempt would show in full.
+std::size_t WholeLabels(const Attempt& a, const std::vector<QRectF>& obstacles) {
+  PieGeom pie = a.pie;
+  PlaceLabels(pie, a.requests, a.room, QColor(Qt::white), obstacles, a.stacked);
+  return std::size_t(std::count_if(pie.labels.begin(), pie.labels.end(), [](const LabelGeom& l) {
+    return !l.text.contains(QChar(0x2026));
+  }));
+}
+
 // The pie in `room` with long outside labels on one line, and again with
 // the longest on two lines when that leaves the pie clearly larger (or, at
 // the smallest pie, cuts fewer of them short). Then each label that took
@@ -280,12 +289,17 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
   Plan bestPlan = p;
   const double rxMax = FitRadius(p.shape, room.width(), room.height());
   const double rxMin = rxMax * kSmallestUsefulShare;
+  std::size_t bestWhole = WholeLabels(best, obstacles);
+  // Another way is better when it shows more labels whole on a pie about as
+  // large, or as many on a clearly larger pie.
   auto consider = [&](const Plan& trial) {
     Attempt b = LayoutOnce(trial, room, obstacles);
-    const bool bothSmallest = best.pie.rx <= rxMin + 0.5;
-    if (b.pie.rx > best.pie.rx * 1.03 || (bothSmallest && b.pie.rx >= best.pie.rx - 0.5)) {
+    const std::size_t whole = WholeLabels(b, obstacles);
+    if ((whole > bestWhole && b.pie.rx >= best.pie.rx - 0.5) ||
+        (whole == bestWhole && b.pie.rx > best.pie.rx * 1.03)) {
       best = std::move(b);
       bestPlan = trial;
+      bestWhole = whole;
     }
   };
   for (double share : {0.3, 0.2}) {

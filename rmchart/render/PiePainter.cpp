@@ -194,15 +194,8 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   p.setFont(FontFor(g.labelFont).font);
   for (const LabelGeom& l : g.labels) {
     if (l.outside) {
-      // To the box's side, level with its middle; to its foot or head when
-      // the elbow lies under or over it (labels stacked above or below).
-      const bool over = l.elbow.x() > l.box.left() && l.elbow.x() < l.box.right();
-      const QPointF end =
-          over ? QPointF(l.elbow.x(), l.elbow.y() > l.box.bottom() ? l.box.bottom() + 1 : l.box.top() - 1)
-               : QPointF(l.box.center().x() < l.elbow.x() ? l.box.right() + 1 : l.box.left() - 1,
-                         l.box.center().y());
       p.setPen(QPen(QColor(110, 110, 110), 0.8));
-      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, end}.data(), 3);
+      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
     }
     p.setPen(l.textColor);
     if (!l.text.contains(QLatin1Char('\n'))) {

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 #include "ChartFixture.h"
 #include "LabelLayout.h"
@@ -44,13 +45,6 @@ bool OverBody(const rmc::PieGeom& pie, QPointF p) {
   if (std::fabs(x) >= 1) return false;
   const double half = pie.ry * std::sqrt(1 - x * x);
   return p.y() > pie.center.y() - half && p.y() < pie.center.y() + pie.depth + half;
-}
-
-// Where a leader meets its label, as the painter draws it.
-QPointF LeaderEnd(const rmc::LabelGeom& l) {
-  if (l.elbow.x() > l.box.left() && l.elbow.x() < l.box.right())
-    return {l.elbow.x(), l.elbow.y() > l.box.bottom() ? l.box.bottom() + 1 : l.box.top() - 1};
-  return {l.box.center().x() < l.elbow.x() ? l.box.right() + 1 : l.box.left() - 1, l.box.center().y()};
 }
 
 // Whether two leaders (rim, elbow, end) cross; touching at an end point does not count.
@@ -170,16 +164,19 @@ TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {
 TEST(OutsideLabels, LeadersNeverCrossNorRunAcrossTheChart) {
   for (int slices : {6, 13, 40}) {
     for (QSize size : {QSize(350, 350), QSize(300, 250), QSize(1600, 1200)}) {
-      for (int32_t legend : {-1, 3}) {
+      for (auto [legend, style, explode] : {std::tuple{-1, 51, 0}, std::tuple{3, 51, 0},
+                                            std::tuple{-1, 58, -1}, std::tuple{5, 54, -2}}) {
         auto c = Labelled(slices, 17, size.width(), size.height());
         c.regions[0].legend->alignment = legend;
+        Series(c).style = style;
+        Series(c).explodeMode = explode;
         const auto& pie = FirstPie(Layout(c));
         std::vector<std::array<QPointF, 3>> leaders;
         for (const auto& l : pie.labels) {
           if (!l.outside) continue;
-          leaders.push_back({l.rimPoint, l.elbow, LeaderEnd(l)});
+          leaders.push_back({l.rimPoint, l.elbow, l.end});
           // It ends near its slice and never passes over or under the pie.
-          const QLineF run(l.elbow, LeaderEnd(l));
+          const QLineF run(l.elbow, l.end);
           EXPECT_LT(run.length(), std::max(pie.rx * 1.5, 60.0)) << l.text.toStdString();
           for (double t = 0.05; t < 1; t += 0.05)
             EXPECT_FALSE(OverBody(pie, run.pointAt(t)))
@@ -189,6 +186,7 @@ TEST(OutsideLabels, LeadersNeverCrossNorRunAcrossTheChart) {
           for (std::size_t j = i + 1; j < leaders.size(); ++j)
             EXPECT_FALSE(Cross(leaders[i], leaders[j]))
                 << slices << " at " << size.width() << "x" << size.height() << " legend " << legend
+                << " style " << style
                 << ": " << pie.labels[i].text.toStdString() << " / " << pie.labels[j].text.toStdString();
       }
     }
