@@ -380,21 +380,34 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   Attempt a = LayoutIn(p, p.area, obstacles);
 
   // A corner legend: move out of its way when the pie would lie under it and
-  // the rest of the area still holds a decent pie.
-  if (q.avoid && a.pie.rx > 0 && Covers(p.shape, a.pie.footprint, *q.avoid)) {
-    const QRectF& b = *q.avoid;
-    QRectF beside = p.area, below = p.area;
-    if (b.center().x() < p.area.center().x()) beside.setLeft(b.right() + kMargin);
-    else beside.setRight(b.left() - kMargin);
-    if (b.center().y() < p.area.center().y()) below.setTop(b.bottom() + kMargin);
-    else below.setBottom(b.top() - kMargin);
-    Attempt best;
-    for (const QRectF& room : {beside, below}) {
-      if (room.width() <= 0 || room.height() <= 0) continue;
-      Attempt t = LayoutIn(p, room, obstacles);
-      if (t.pie.rx > best.pie.rx) best = std::move(t);
+  // the rest of the area still holds a decent pie, or when labels the legend
+  // keeps out would show beside it on a pie nearly as large.
+  if (q.avoid && a.pie.rx > 0) {
+    const bool covered = Covers(p.shape, a.pie.footprint, *q.avoid);
+    const std::size_t whole = a.requests.empty() ? 0 : WholeLabels(a, obstacles);
+    if (covered || whole < a.requests.size()) {
+      const QRectF& b = *q.avoid;
+      QRectF beside = p.area, below = p.area;
+      if (b.center().x() < p.area.center().x()) beside.setLeft(b.right() + kMargin);
+      else beside.setRight(b.left() - kMargin);
+      if (b.center().y() < p.area.center().y()) below.setTop(b.bottom() + kMargin);
+      else below.setBottom(b.top() - kMargin);
+      Attempt best;
+      std::size_t bestWhole = 0;
+      for (const QRectF& room : {beside, below}) {
+        if (room.width() <= 0 || room.height() <= 0) continue;
+        Attempt t = LayoutIn(p, room, obstacles);
+        const std::size_t w = t.requests.empty() ? 0 : WholeLabels(t, obstacles);
+        if (w > bestWhole || (w == bestWhole && t.pie.rx > best.pie.rx)) {
+          best = std::move(t);
+          bestWhole = w;
+        }
+      }
+      const bool roomy = best.pie.rx >= std::max(12.0, a.pie.rx * 0.55);
+      if (covered ? roomy && bestWhole >= whole
+                  : bestWhole > whole && best.pie.rx >= a.pie.rx * 0.85)
+        a = std::move(best);
     }
-    if (best.pie.rx >= std::max(12.0, a.pie.rx * 0.55)) a = std::move(best);
   }
   if (!a.requests.empty()) PlaceLabels(a.pie, a.requests, a.room, q.under, obstacles, a.stacked);
   return a.pie;
