@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <span>
 
@@ -303,29 +302,19 @@ void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, doub
     if (q.width <= wrapWidth ||
         std::binary_search(oneLine.begin(), oneLine.end(), pie.slices[q.sliceIndex].index))
       continue;
-    // The break at a space that leaves the wider line narrowest; but between
-    // the name and its number ("North:" over "35%") when that is nearly as
-    // narrow, so that a name is not split from its own number.
-    double named = std::numeric_limits<double>::infinity();
-    QString namedText;
+    // The break at a space that leaves the wider line narrowest, but never
+    // one that parts a number from the word before it ("Item" over "8: 8%")
+    // other than the value from its name ("Item 8:" over "8%").
     for (qsizetype at = q.text.indexOf(QLatin1Char(' ')); at > 0;
          at = q.text.indexOf(QLatin1Char(' '), at + 1)) {
       const QString a = q.text.left(at), b = q.text.mid(at + 1).trimmed();
-      if (b.isEmpty()) continue;
+      if (b.isEmpty() || (b.front().isDigit() && !a.endsWith(QLatin1Char(':')))) continue;
       const double w = std::max(widthOf(a), widthOf(b));
-      if (a.endsWith(QLatin1Char(':'))) {
-        named = w;
-        namedText = a + QLatin1Char('\n') + b;
-      }
       if (w < q.outsideWidth) {
         q.outsideWidth = w;
         q.outsideText = a + QLatin1Char('\n') + b;
         q.outsideLines = 2;
       }
-    }
-    if (q.outsideLines == 2 && named <= std::max(q.outsideWidth * 1.25, wrapWidth)) {
-      q.outsideWidth = named;
-      q.outsideText = namedText;
     }
   }
 }

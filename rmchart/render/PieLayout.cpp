@@ -19,6 +19,9 @@ constexpr double kSmallestUsefulShare = 0.4;
 // Past this many labels on two lines, they all keep two lines rather than
 // each being tried on one.
 constexpr std::size_t kMaxLabelsUnwrapped = 16;
+// Labels stacked above and below the pie stand further from their slices
+// than on the ring; only a few are worth it.
+constexpr std::size_t kMaxLabelsStacked = 12;
 
 struct Shape {
   double tilt;
@@ -204,10 +207,17 @@ struct Attempt {
 double SolveRadius(const Plan& p, PieGeom pie, const std::vector<LabelRequest>& requests,
                    const std::vector<std::size_t>& spilled, const QRectF& room, double rxMin,
                    double rxMax, const std::vector<QRectF>& obstacles) {
-  auto fits = [&](double rx) {
+  // Labels stacked above and below leave less height the larger the pie:
+  // a pie is too large once it holds fewer of them than the smallest does.
+  auto planAt = [&](double rx) {
     SizeAndPlace(p, pie, rx, QPointF(0, 0));
     const auto [top, bottom] = LabelColumn(pie, room);
-    const RingPlan plan = PlanRing(pie, requests, spilled, top, bottom, p.stacked);
+    return PlanRing(pie, requests, spilled, top, bottom, p.stacked);
+  };
+  const std::size_t mustKeep = planAt(std::min(rxMin, rxMax)).kept.size();
+  auto fits = [&](double rx) {
+    const RingPlan plan = planAt(rx);
+    if (plan.kept.size() < mustKeep) return false;
     if (plan.bounds.width() > room.width() + 0.01 || plan.bounds.height() > room.height() + 0.01)
       return false;
     const QPointF c = CentreFor(p, plan.bounds, room);
@@ -309,7 +319,8 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
   }
   // Still at the smallest pie, the labels cut short: a room too narrow for
   // labels beside the pie may hold them above and below it.
-  if (!best.requests.empty() && best.pie.rx <= rxMin + 0.5) {
+  if (!best.requests.empty() && best.requests.size() <= kMaxLabelsStacked &&
+      best.pie.rx <= rxMin + 0.5) {
     p.stacked = true;
     for (double wrap : {std::numeric_limits<double>::infinity(), room.width() * 0.3, room.width() * 0.2}) {
       p.wrapWidth = wrap;
