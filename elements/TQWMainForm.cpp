@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "DeferredInit.h"
+#include "FrameChanges.h"
 #include "PostCall.h"
 #include "QtText.h"
 #include "Screen.h"
@@ -47,6 +48,9 @@ class TQWFormWidget : public QWidget {
       // and sometimes a little later; keep the outer size when it comes,
       // until the window is sized by someone else.
       element_->CheckFrame();
+    } else if (element_ && type == FrameChangeEventType()) {
+      element_->CheckFrame();
+      return true;
     }
     return result;
   }
@@ -134,6 +138,7 @@ QWidget* TQWMainForm::CreateControl(QWidget* parentWidget) {
   if (owner && (flags & Qt::WindowType_Mask) == Qt::Window) {
     flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
   }
+  WatchFrameChanges();
   auto* w = new TQWFormWidget(this, owner, flags);
   w->setAttribute(Qt::WA_QuitOnClose, false);
   w->setWindowTitle(FromCp1251(Caption));
@@ -160,20 +165,27 @@ void TQWMainForm::Init() {
   ApplyGeometry();
 }
 
-int32_t TQWMainForm::OuterWidth() const {
-  const QWidget* w = Control();
-  return w ? w->frameGeometry().width() : 0;
-}
+int32_t TQWMainForm::OuterWidth() const { return OuterSize().width(); }
 
-int32_t TQWMainForm::OuterHeight() const {
+int32_t TQWMainForm::OuterHeight() const { return OuterSize().height(); }
+
+QSize TQWMainForm::OuterSize() const {
   const QWidget* w = Control();
-  return w ? w->frameGeometry().height() : 0;
+  if (!w) return {};
+  // The native window knows a frame change as soon as the window manager
+  // tells it; the widget's own frame geometry follows only at its next move
+  // or resize.
+  if (const QWindow* native = w->windowHandle()) {
+    const QMargins frame = native->frameMargins();
+    return w->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  }
+  return w->frameGeometry().size();
 }
 
 void TQWMainForm::ApplyGeometry() {
   QWidget* w = Control();
   if (!w) return;
-  frameExtra_ = w->frameGeometry().size() - w->size();
+  frameExtra_ = OuterSize() - w->size();
   const QSize extra = ClientSizeSwitch ? QSize(0, 0) : frameExtra_;
   SetClientSize(QSize(std::max(0, Width - extra.width()), std::max(0, Height - extra.height())));
   w->move(Left, Top);  // a window's position is that of its frame
@@ -202,7 +214,7 @@ void TQWMainForm::CheckFrame() {
       (w->size() != clientSet_ || (w->windowState() & ~Qt::WindowActive) != Qt::WindowNoState)) {
     holdingOuterSize_ = false;
   }
-  const QSize extra = w->frameGeometry().size() - w->size();
+  const QSize extra = OuterSize() - w->size();
   if (extra == frameExtra_) return;
   const QSize outer = w->size() + frameExtra_;
   frameExtra_ = extra;

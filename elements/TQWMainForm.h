@@ -92,6 +92,7 @@ class TQWMainForm : public TQWWin {
   bool MoveFocus(bool forward);
   void CheckFrame();
   void SetClientSize(const QSize& client);
+  QSize OuterSize() const;
   void RestorePosition();
   void SavePosition() const;
 

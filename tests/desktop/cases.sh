@@ -22,7 +22,6 @@ start_main_window() {
   start_program
   wait_for_window main_window "$kMainTitle"
   # The start-up ends with the frame known and the outer size corrected.
-  last_seen=""
   main_settled() { last_seen=$(outer_geometry "$main_window") && [[ "$last_seen" == "$kMainOuter" ]]; }
   wait_until 30 "main window at \"$kMainOuter\" (x y width height)" main_settled
 }
@@ -76,7 +75,6 @@ case_maximise_restore() {
   local area
   area=$(work_area)
   click_title "$main_window" --repeat 2 --delay 80
-  last_seen=""
   fills_work_area() {
     last_seen="$(outer_geometry "$main_window"), $(window_states "$main_window")"
     [[ "$(outer_geometry "$main_window")" == "$area" ]] && is_maximised "$main_window"

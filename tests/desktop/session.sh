@@ -48,6 +48,7 @@ shot() {
 wait_until() {
   local seconds=$1 what=$2
   shift 2
+  last_seen=""
   local end=$((SECONDS + seconds))
   until "$@"; do
     if [[ -n "$program_pid" && "$watching_program" == 1 ]] && ! kill -0 "$program_pid" 2>/dev/null; then
