@@ -19,20 +19,29 @@ skip() {
   exit "$kSkip"
 }
 
-# Keeps what shows the failure: a screenshot, the program's output, the trace.
+# Keeps what shows the failure: the screen, the program's output, the
+# charting trace; in RMCHART_DESKTOP_FAILURES/CASE when that names a folder,
+# else in the session folder, which then stays.
 fail() {
   echo "FAIL [$case_name]: $*" >&2
-  if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
-    local keep="${RMCHART_DESKTOP_FAILURES:-$session_dir}"
+  local keep="$session_dir"
+  if [[ -n "${RMCHART_DESKTOP_FAILURES:-}" ]]; then
+    keep="$RMCHART_DESKTOP_FAILURES/$case_name"
+    rm -rf "$keep"
     mkdir -p "$keep"
-    import -window root "$keep/$case_name-failure.png" 2>/dev/null &&
-      echo "  screen at the failure: $keep/$case_name-failure.png" >&2
+    cp "$session_dir"/*.err "$session_dir"/*.out "$session_dir"/*.log "$session_dir"/trace.txt \
+      "$keep"/ 2>/dev/null
+  else
+    session_dir_kept=1
+  fi
+  if [[ -n "${DISPLAY:-}" ]]; then
+    import -window root "$keep/screen.png" 2>/dev/null
   fi
   if [[ -s "$session_dir/program.err" ]]; then
     echo "  program's error output (last lines):" >&2
     tail -n 15 "$session_dir/program.err" | sed 's/^/    /' >&2
   fi
-  session_dir_kept=1
+  echo "  kept in $keep" >&2
   exit 1
 }
 
@@ -71,8 +80,6 @@ end_session() {
   wait 2>/dev/null
   if [[ -n "$session_dir" && -z "${session_dir_kept:-}" ]]; then
     rm -rf "$session_dir"
-  elif [[ -n "$session_dir" ]]; then
-    echo "  session folder kept: $session_dir" >&2
   fi
   exit "$status"
 }
