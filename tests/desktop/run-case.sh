@@ -6,8 +6,6 @@ set -uo pipefail
 case_name=${1:?case name}
 program=$(realpath -- "${2:?program under test}")
 suite_dir=$(cd "$(dirname "$0")" && pwd)
-# By hand as under ctest: leaks below Qt that are kept by design are forgiven.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$suite_dir/../lsan.supp:print_suppressions=0}
 source "$suite_dir/session.sh"
 source "$suite_dir/cases.sh"
 
