@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include "CaptionRoom.h"
 #include "QtText.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
@@ -37,6 +38,7 @@ std::unique_ptr<QMessageBox> MakeMadeWithNotice() {
                                            FromCp1251(text), QMessageBox::Ok);
   // A plain OK button, as the system's own message box has.
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->setIcon(QIcon());
+  WidenForWholeCaption(*box);
   return box;
 }
 

@@ -226,7 +226,10 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   SaveJpgDialog->Filter = "Graphic jpg file|*.jpg";
   SaveJpgDialog->InitialDir = ".";
   SaveJpgDialog->FileName = "MyChart_JPG";
-  SaveJpgDialog->Options = kAskBeforeOverwrite | kFolderMustExist | kFileMustExist;
+  // The platform's default options ask for an existing file as well, which
+  // refuses every new name; the export always writes MyChart.jpg whatever
+  // name is chosen, so this dialog drops that one requirement.
+  SaveJpgDialog->Options = kAskBeforeOverwrite | kFolderMustExist;
 
   // Event links, in table order; the data links come between the first two.
   link<&TQWRMChart::doCaption>(TitleEdit->onChange, ChartHost);                 // 1

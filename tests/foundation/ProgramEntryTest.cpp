@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
+#include "CaptionRoom.h"
 #include "DeferredInit.h"
 #include "ProgramEntry.h"
 #include "Screen.h"
@@ -60,6 +62,18 @@ TEST(ProgramEntry, NoticeHasNoOwnerItsCaptionTextAndOneOkButton) {
   EXPECT_EQ(box->text(), QString::fromUtf8("Сделано в Qwelt."));
   EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_EQ(box->buttons().size(), 1);
+}
+
+TEST(ProgramEntry, NoticeIsWideEnoughForATitleBarToShowItsCaptionWhole) {
+  const auto box = MakeMadeWithNotice();
+  const int room = WidthForWholeCaption(box->windowTitle());
+  EXPECT_GT(room, QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 100)
+      << "an icon and three buttons share the title bar";
+  EXPECT_GT(WidthForWholeCaption(box->windowTitle() + box->windowTitle()), room);
+  QTimer::singleShot(0, box.get(), [b = box.get()] { b->accept(); });
+  box->exec();  // the box settles its own size while shown
+  EXPECT_GE(box->width(), room);
+  EXPECT_LT(box->width(), room + 60) << "no wider than the caption needs";
 }
 
 TEST(ProgramEntry, NoticeEndsWhenDismissed) {
