@@ -124,14 +124,11 @@ window_manager_runs() {
 }
 
 # start_program [ARGUMENTS...]: the program in the session folder (where it
-# writes MyChart.jpg), tracing every charting call.
-# The leak check stays off: GCC 12's leak checker can crash at exit while it
-# scans the JPEG library's thread-local block (it misreads glibc's block
-# header), which says nothing of the program. This suite checks what the
-# window manager and the user see; the offscreen suites check for leaks.
+# writes MyChart.jpg), tracing every charting call. Under the sanitizer build
+# the program carries the same sanitizer settings as the test suites, the
+# leak check included.
 start_program() {
   (cd "$session_dir" && exec env QT_QPA_PLATFORM=xcb RMCHART_TRACE="$session_dir/trace.txt" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     "$program" "$@" >"$session_dir/program.out" 2>"$session_dir/program.err") &
   program_pid=$!
 }
