@@ -1,13 +1,16 @@
 #include "TQWStrList.h"
 
 #include "StrListLines.h"
-#include "LineCutting.h"
+#include "TextRules.h"
 
 TQWStrList::TQWStrList() : view_(std::make_shared<StrListLines>(this)) {}
 
 TQWStrList::~TQWStrList() { view_->Detach(); }
 
-void TQWStrList::LoadText(const std::string& text) { lines_ = CutIntoLines(text); }
+void TQWStrList::LoadText(const std::string& text) {
+  const std::vector<std::string_view> lines = CutIntoLines(text);
+  lines_.assign(lines.begin(), lines.end());
+}
 
 void TQWStrList::doAddLine(TData& value, uint16_t) {
   lines_.push_back(PullString(value, StringData, ""));

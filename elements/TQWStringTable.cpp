@@ -9,6 +9,7 @@
 #include "StringTableEditor.h"
 #include "StringTableRows.h"
 #include "LineCutting.h"
+#include "TextRules.h"
 
 namespace {
 constexpr int32_t kDefaultColumnWidth = 80;
@@ -31,9 +32,9 @@ void TQWStringTable::ParseColumns(const std::string& columns, std::vector<std::s
                                   std::vector<int32_t>& widths) {
   titles.clear();
   widths.clear();
-  for (const std::string& line : CutIntoLines(columns)) {
+  for (const std::string_view line : CutIntoLines(columns)) {
     const std::size_t eq = line.find('=');
-    titles.push_back(line.substr(0, eq));
+    titles.emplace_back(line.substr(0, eq));
     int32_t width = kDefaultColumnWidth;
     if (eq != std::string::npos && eq + 1 < line.size()) {
       int64_t number = 0;
