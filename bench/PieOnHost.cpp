@@ -1,20 +1,12 @@
 #include "PieOnHost.h"
 
-#include "ChartCounters.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "SysColors.h"
-#include "rmchart_cpp.h"
 
 namespace bench {
 
-PieOnHost::FreshState::FreshState() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
-}
-
-PieOnHost::PieOnHost() : fresh_(), form_(), host_(&form_), pie_() {
+PieOnHost::PieOnHost() : engine_(), model_(), form_(), host_(&form_), pie_() {
   form_.Width = 500;
   form_.Height = 420;
   form_.Init();

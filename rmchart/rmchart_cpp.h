@@ -23,8 +23,4 @@ RMC_API QImage LastImage(int32_t chartId);
 // Draws a chart at a size without changing it; null image for an unknown id.
 RMC_API QImage RenderToImage(int32_t chartId, int32_t width, int32_t height);
 
-// Removes every chart and restarts region numbering at 1, as in a fresh
-// process. For test fixtures.
-RMC_API void ResetEngine();
-
 }  // namespace rmc

@@ -1,7 +1,6 @@
 // The C++ companion (rmchart_cpp.h).
 
 #include "Engine.h"
-#include "RandomSource.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
 
@@ -23,12 +22,6 @@ QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
   const ChartEntry* chart = engine.Find(chartId);
   if (chart == nullptr || !SizeAllowed(width, height)) return {};
   return engine.Render(*chart, QSize(width, height));
-}
-
-void ResetEngine() {
-  Engine::Instance().Reset();
-  RandomSource::Instance().Reseed();
-  TraceSink::Instance().ReopenFromEnvironment();
 }
 
 }  // namespace rmc

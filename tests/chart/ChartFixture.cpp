@@ -116,9 +116,6 @@ std::string Colors(const std::vector<int32_t>& colors) {
 }
 
 void ChartTest::SetUp() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
   rmc::StartTraceCapture();
   rmc::TakeTraceLines();
 }
@@ -128,7 +125,6 @@ void ChartTest::TearDown() {
   host_.reset();
   form_.reset();
   rmc::StopTraceCapture();
-  ResetElementModel();
 }
 
 std::vector<std::string> ChartTest::Lines() { return rmc::TakeTraceLines(); }

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
 #include "TQWWin.h"
+#include "core/FreshEngine.h"
 
 // A top-level window element with nothing in it.
 class TestForm : public TQWWin {
@@ -82,6 +84,9 @@ class ChartTest : public ::testing::Test {
   // emptied afterwards. Delivery is on, as after the main window's start.
   void StartMainChart();
 
+  // A fresh engine and element model for every test, gone after its elements.
+  rmc::FreshEngine engine_;
+  ModelState model_;
   std::unique_ptr<TestForm> form_;
   std::unique_ptr<TQWRMChart> host_;
   std::unique_ptr<TQWRMChartPie> pie_;

@@ -7,6 +7,7 @@
 #include "THostedScheme.h"
 #include "TQWEditMulti.h"
 #include "TQWMultiElement.h"
+#include "ModelState.h"
 
 namespace {
 // A hosted scheme of its own: a port with two event slots and one data
@@ -43,11 +44,10 @@ int SmallScheme::deferredRuns = 0;
 
 class ContainerTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SmallScheme::built = SmallScheme::destroyed = SmallScheme::deferredRuns = 0;
   }
-  void TearDown() override { ResetElementModel(); }
 
   static SmallScheme* Hosted(TQWMultiElement& c) {
     return c.Port() ? static_cast<SmallScheme*>(c.Port()->Scheme()) : nullptr;

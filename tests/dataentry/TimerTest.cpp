@@ -6,15 +6,15 @@
 #include "DeferredInit.h"
 #include "Probe.h"
 #include "TQWTimer.h"
+#include "ModelState.h"
 
 namespace {
 class TimerTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(TimerTest, StopsItselfAfterTheAutoStopCount) {

@@ -7,6 +7,7 @@
 #include "Dispatch.h"
 #include "Recorder.h"
 #include "TQWHub.h"
+#include "ModelState.h"
 
 namespace {
 // Takes the first part of what it receives and scribbles over what is left,
@@ -30,11 +31,10 @@ QW_METHOD_INDEX(&Consumer::doTake, 0);
 
 class HubTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(HubTest, OutputsFireInOrderEachWithAnIndependentCopy) {

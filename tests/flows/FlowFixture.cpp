@@ -35,12 +35,6 @@ QPushButton* AcceptButton(QFileDialog* dialog) {
   }
   return nullptr;
 }
-
-void ResetProcessState() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
-}
 }  // namespace
 
 DialogAnswerer::DialogAnswerer(TQWFileDialog* element, QString fileName, bool accept)
@@ -133,7 +127,6 @@ void FlowTest::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   previousFolder_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-  ResetProcessState();
   rmc::StartTraceCapture();
   scheme = std::make_unique<TClassMainForm_3B6FB70>();
   scheme->MainWindow->StartMainWindow();
@@ -149,7 +142,6 @@ void FlowTest::TearDown() {
   scheme.reset();
   Settle();
   rmc::StopTraceCapture();
-  ResetProcessState();
   QDir::setCurrent(previousFolder_);
 }
 

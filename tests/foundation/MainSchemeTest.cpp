@@ -2,24 +2,19 @@
 
 #include <QApplication>
 
-#include "ChartCounters.h"
 #include "DeferredInit.h"
-#include "rmchart_cpp.h"
 #include "Screen.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
+#include "core/FreshEngine.h"
+#include "ModelState.h"
 
 namespace {
 
 class MainScheme : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    ResetElementModel();
-    ResetChartCounters();
-    rmc::ResetEngine();
-  }
+  rmc::FreshEngine engine_;
+  ModelState model_;
 };
 
 TEST_F(MainScheme, MainWindowIsBuiltHiddenWithItsSettings) {

@@ -40,10 +40,10 @@ TEST_F(RegionNumberTest, RefusedRegionsTakeNoNumber) {
   EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
 }
 
-TEST_F(RegionNumberTest, ResetStartsAgainAtOne) {
+TEST_F(RegionNumberTest, AFreshEngineStartsAgainAtOne) {
   ASSERT_EQ(MakeChart(), RMC_OK);
   ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
-  rmc::ResetEngine();
+  StartAfresh();
   ASSERT_EQ(MakeChart(), RMC_OK);
   EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
   EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);
