@@ -1,9 +1,20 @@
 #include "TQWStrList.h"
 
-#include "StrListLines.h"
+#include "TextItemsView.h"
 #include "TextRules.h"
 
-TQWStrList::TQWStrList() : view_(std::make_shared<StrListLines>(this)) {}
+TQWStrList::TQWStrList()
+    : view_(std::make_shared<TextItemsView>(TextItemsView::Access{
+          .get =
+              [this](int32_t index, std::string& out) {
+                if (index < 0 || static_cast<size_t>(index) >= lines_.size()) return false;
+                out = lines_[static_cast<size_t>(index)];
+                return true;
+              },
+          .count = [this] { return static_cast<int32_t>(lines_.size()); },
+          .set = [this](int32_t index, std::string text) { return SetLine(index, std::move(text)); },
+          .append = [this](std::string text) { AppendLine(std::move(text)); },
+      })) {}
 
 TQWStrList::~TQWStrList() { view_->Detach(); }
 

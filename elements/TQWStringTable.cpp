@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "StringTableDelegate.h"
 #include "StringTableEditor.h"
-#include "StringTableRows.h"
+#include "TextItemsView.h"
 #include "LineCutting.h"
 #include "TextRules.h"
 
@@ -18,7 +18,13 @@ constexpr int32_t kMaxColumnWidth = 32767;  // beyond this no header can draw
 }  // namespace
 
 TQWStringTable::TQWStringTable(TQWWin* parent)
-    : TQWWin(parent), view_(std::make_shared<StringTableRows>(this)) {
+    : TQWWin(parent),
+      view_(std::make_shared<TextItemsView>(TextItemsView::Access{
+          .get = [this](int32_t row, std::string& out) { return RowText(row, out); },
+          .count = [this] { return RowCount(); },
+          .set = [this](int32_t row, std::string text) { return SetRow(row, text); },
+          .append = [this](std::string text) { AddRow(text); },
+      })) {
   Color = clWindow;
   Border = 0;
 }
@@ -88,7 +94,17 @@ QWidget* TQWStringTable::CreateControl(QWidget* parentWidget) {
                    [this](int column) { FireEvent(onColumnClick, TData::Integer(column)); });
 
   for (int32_t row = 0; row < RowCount(); ++row) FillItem(new QTreeWidgetItem(tree), row);
-  if (Editing) editor_ = new StringTableEditor(this, tree);
+  if (Editing) {
+    editor_ = new StringTableEditor(
+        tree, {.saved =
+                   [this](int row, const std::vector<QString>& texts) {
+                     for (size_t c = 0; c < texts.size(); ++c) {
+                       SetCell(row, static_cast<int32_t>(c), ToCp1251(texts[c]));
+                     }
+                   },
+               .opened = [this](int row) { FireEvent(onEditStart, TData::Integer(row)); },
+               .closed = [this](int row) { FireEvent(onEditEnd, TData::Integer(row)); }});
+  }
   return tree;
 }
 
