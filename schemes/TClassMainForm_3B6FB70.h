@@ -21,13 +21,12 @@
 #include "TQWRMChartPie.h"
 #include "TQWSDialog.h"
 #include "TQWUpDown.h"
+#include "TScheme.h"
 
-class TClassMainForm_3B6FB70 {
+class TClassMainForm_3B6FB70 : public TScheme {
  public:
   TClassMainForm_3B6FB70();
-  ~TClassMainForm_3B6FB70() = default;
-  TClassMainForm_3B6FB70(const TClassMainForm_3B6FB70&) = delete;
-  TClassMainForm_3B6FB70& operator=(const TClassMainForm_3B6FB70&) = delete;
+  ~TClassMainForm_3B6FB70() override = default;
 
   // Elements, in creation order.
   TQWMainForm* MainWindow = nullptr;           // 1

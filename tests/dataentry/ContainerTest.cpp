@@ -18,10 +18,10 @@ struct SmallScheme : THostedScheme {
   static bool startedWhileBuilding;
   static int deferredRuns;
 
-  SmallScheme(TQWMultiElement* container) {
+  SmallScheme() {
     ++built;
     startedWhileBuilding = ApplicationStarted();
-    port.Join(this, container);
+    port.Join(this);
     Link<&Probe::doNote>(port.onHostInput[0], &first);
     Link<&Probe::doNote>(port.onHostInput[1], &second);
     Link<&Answer::Give>(port.DataSlots[0], &answer);
@@ -29,8 +29,8 @@ struct SmallScheme : THostedScheme {
   }
   ~SmallScheme() override { ++destroyed; }
 
-  static TQWEditMulti* Create(TQWMultiElement* container, TQWWin*, void*) {
-    return &(new SmallScheme(container))->port;
+  static TQWEditMulti* Create(TQWMultiElement*, TQWWin*, TScheme*) {
+    return &(new SmallScheme())->port;
   }
 
   TQWEditMulti port{2, 1};
@@ -55,7 +55,7 @@ class ContainerTest : public ::testing::Test {
 };
 
 TEST_F(ContainerTest, ModeZeroBuildsWhenTheCreatorIsInstalledAndOnlyOnce) {
-  int owner = 0;
+  struct Owner : TScheme {} owner;
   TQWMultiElement container(nullptr, &owner, 1, 0);
   container.SetCreator(&SmallScheme::Create);
   EXPECT_EQ(SmallScheme::built, 1);
