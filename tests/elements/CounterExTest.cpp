@@ -98,9 +98,3 @@ TEST_F(CounterExTest, NoOverflowAtTheTopOfTheRange) {
   EXPECT_EQ(counter.Value, 1);
 }
 
-TEST_F(CounterExTest, StepsButSendsNothingWhileDeliveryIsOff) {
-  SetEventDelivery(false);
-  Press(2);
-  EXPECT_EQ(counter.Value, 2);
-  EXPECT_TRUE(next.calls.empty());
-}

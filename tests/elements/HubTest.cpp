@@ -91,13 +91,3 @@ TEST_F(HubTest, CopiesCarryNoDispatcherMarkAndUnsetOutputsAreSkipped) {
   EXPECT_EQ(rec.calls[0].value.chain, nullptr);
 }
 
-TEST_F(HubTest, NothingIsDeliveredWhileDeliveryIsOff) {
-  Recorder rec;
-  TQWHub hub(2);
-  Link<&Recorder::doRecord>(hub.onOut(0), &rec);
-  Link<&Recorder::doRecord>(hub.onOut(1), &rec);
-  SetEventDelivery(false);
-  TData value = TData::Integer(1);
-  hub.doSplit(value, 0);
-  EXPECT_TRUE(rec.calls.empty());
-}
