@@ -57,6 +57,13 @@ class TClassMainForm_3B6FB70 : public TScheme {
   TQWButton* SaveJpgButton = nullptr;           // 26
   TQWSDialog* SaveJpgDialog = nullptr;          // 27
 
+  // The settings of rows 3 (ChartHost, its place included) and 10
+  // (PieSeries). The constructor applies them before the host's Init and the
+  // pie's deferred start; the chart elements' suites set up their host and
+  // pie from the same rows.
+  static void SetUpChartHost(TQWRMChart& host);
+  static void SetUpPieSeries(TQWRMChartPie& pie);
+
  private:
   // Where a control sits inside the main window: Left, Top, Width, Height.
   struct Place {

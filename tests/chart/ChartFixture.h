@@ -50,10 +50,11 @@ class TestSink : public TElement {
 QW_METHOD_INDEX(&TestSource::Get, 0);
 QW_METHOD_INDEX(&TestSink::Receive, 0);
 
-// The host as the main window sets it up: 350 x 350 at (135, 45), one-pixel
-// frame, Comic Sans MS 14 in the desktop colour, "3DLIGHT", and so on.
+// The host as the main window scheme sets it up (350 x 350 at (135, 45),
+// one-pixel frame, Comic Sans MS 14 in the desktop colour, "3DLIGHT", and so
+// on), taken from the scheme itself so that the suites follow any change.
 std::unique_ptr<TQWRMChart> MakeMainHost(TestForm& form);
-// The pie series as the main window sets it up (Chart is left unset).
+// The pie series as the main window scheme sets it up (Chart is left unset).
 std::unique_ptr<TQWRMChartPie> MakeMainPie();
 
 // A trace line without its " -> result" part.
