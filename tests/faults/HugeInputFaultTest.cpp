@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <charconv>
 
 #include "DataString.h"
 #include "FaultFixture.h"
@@ -51,9 +52,21 @@ TEST_F(HugeInput, AMillionLineDataStringIsTakenWhole) {
   constexpr int kLines = 1'000'000;
   std::string text;
   text.reserve(static_cast<size_t>(kLines) * 16);
+  // Written in place: a million lines of temporaries would cost more than
+  // the pie takes to read them.
+  char number[16];
+  const auto append = [&](int n) {
+    const auto end = std::to_chars(number, number + sizeof number, n).ptr;
+    text.append(number, end);
+  };
   for (int i = 0; i < kLines; ++i) {
-    text += 'S' + std::to_string(i) + ';' + std::to_string(i % 97 + 1) + ';' +
-            std::to_string(i * 37 % 0xFFFFFF) + "\r\n";
+    text += 'S';
+    append(i);
+    text += ';';
+    append(i % 97 + 1);
+    text += ';';
+    append(i * 37 % 0xFFFFFF);
+    text += "\r\n";
   }
   TData value = TData::String(text);
   Scheme().PieSeries->doSetDataStr(value, 0);
