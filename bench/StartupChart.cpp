@@ -3,20 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include <optional>
-
-#include "core/FreshEngine.h"
 #include "rmchart.h"
 
 namespace bench {
 
 int32_t CreateStartupChart(int32_t chartId) {
-  // Region numbers run across the whole process; a fresh engine gives the
-  // caption region 1 and the pie region 2, as in the program. It lasts until
-  // the next start-up chart is made.
-  static std::optional<rmc::FreshEngine> engine;
-  engine.reset();
-  engine.emplace();
   const int32_t w = kStartupSize;
   const int32_t h = kStartupSize;
   int32_t rc = RMC_CREATECHART(nullptr, chartId, 0, 0, w, h, 0xFFF0F8FF, 3, 0, "paper.jpg",
