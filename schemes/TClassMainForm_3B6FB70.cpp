@@ -252,7 +252,7 @@ void TClassMainForm_3B6FB70::SetUpChartHost(TQWRMChart& host) {
 
 void TClassMainForm_3B6FB70::SetUpPieSeries(TQWRMChartPie& pie) {
   pie.RandomData = true;
-  pie.Separator = ";";
+  pie.Separator = std::string(1, ';');  // GCC 12 warns falsely (-Wrestrict) on the literal ";"
   pie.RegionLeft = 10;
   pie.RegionTop = 35;
   pie.RegionWidth = -5;
