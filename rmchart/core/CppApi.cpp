@@ -24,4 +24,11 @@ QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
   return engine.Render(*chart, QSize(width, height));
 }
 
+bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height) {
+  Engine& engine = Engine::Instance();
+  const ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr || !SizeAllowed(width, height)) return false;
+  return engine.Render(*chart, painter, QSize(width, height));
+}
+
 }  // namespace rmc

@@ -106,6 +106,11 @@ QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRati
                      &chart.layouts);
 }
 
+bool Engine::Render(const ChartEntry& chart, QPainter& painter, QSize size) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  return PaintChart(painter, chart.model, pictures_.Get(chart.model.bgImage), size);
+}
+
 int32_t Engine::Draw(ChartEntry& chart) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     return RMC_E_NOWINDOW;
