@@ -68,7 +68,7 @@ const QuietCase kCases[] = {
      [](TQWWin* form, Recorder& rec) {
        TQWEdit edit(form);
        Place(edit, 225);
-       edit.InitialText = "4";
+       edit.InitialText = std::string(1, '4');  // GCC 12 warns falsely (-Wrestrict) on the literal "4"
        edit.NumberMode = true;
        Link<&Recorder::doRecord>(edit.onChange, &rec);
        edit.Init();
