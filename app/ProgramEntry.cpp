@@ -8,10 +8,6 @@
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
 
-namespace {
-TClassMainForm_3B6FB70* g_mainScheme = nullptr;
-}  // namespace
-
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
@@ -54,11 +50,7 @@ void ShowMadeWithNotice() {
 }
 
 void RunDemonstration() {
-  g_mainScheme = new TClassMainForm_3B6FB70();
-  g_mainScheme->MainWindow->StartMainWindow();
+  const auto scheme = std::make_unique<TClassMainForm_3B6FB70>();
+  scheme->MainWindow->StartMainWindow();
   TQWApplication::RunMessageLoop();
-  delete g_mainScheme;
-  g_mainScheme = nullptr;
 }
-
-TClassMainForm_3B6FB70* MainScheme() { return g_mainScheme; }

@@ -6,11 +6,13 @@
 #include <QFile>
 
 #include "StartupChart.h"
+#include "core/FreshEngine.h"
 #include "rmchart.h"
 
 namespace {
 
 void BM_Redraw(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   if (bench::CreateStartupChart(id) != RMC_OK) {
     state.SkipWithError("the start-up chart could not be built");
@@ -26,6 +28,7 @@ void BM_Redraw(benchmark::State& state) {
 BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
 
 void BM_Export(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   if (bench::CreateStartupChart(id) != RMC_OK) {
     state.SkipWithError("the start-up chart could not be built");

@@ -77,9 +77,9 @@ void TQWMainForm::Register() {
   TQWApplication* app = TQWApplication::Instance();
   if (!app) {
     app = TQWApplication::Create();
-    app->SetMainForm(this);
+    if (app) app->SetMainForm(this);
   }
-  app->AddForm(this);
+  if (app) app->AddForm(this);
   AddDeferredInit(&TQWMainForm::DeferredStartUp, this);
 }
 

@@ -30,8 +30,4 @@ RMC_API QImage RenderToImage(int32_t chartId, int32_t width, int32_t height);
 // unknown id, a size outside the limits or no QGuiApplication.
 RMC_API bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height);
 
-// Removes every chart and restarts region numbering at 1, as in a fresh
-// process. For test fixtures.
-RMC_API void ResetEngine();
-
 }  // namespace rmc

@@ -1,7 +1,6 @@
 // The C++ companion (rmchart_cpp.h).
 
 #include "Engine.h"
-#include "RandomSource.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
 
@@ -30,12 +29,6 @@ bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t 
   const ChartEntry* chart = engine.Find(chartId);
   if (chart == nullptr || !SizeAllowed(width, height)) return false;
   return engine.Render(*chart, painter, QSize(width, height));
-}
-
-void ResetEngine() {
-  Engine::Instance().Reset();
-  RandomSource::Instance().Reseed();
-  TraceSink::Instance().ReopenFromEnvironment();
 }
 
 }  // namespace rmc

@@ -7,6 +7,7 @@
 #include "DeferredInit.h"
 #include "Probe.h"
 #include "TQWTimer.h"
+#include "ModelState.h"
 
 namespace {
 // Lets the event loop run through `intervals` periods of a reference timer
@@ -23,11 +24,10 @@ void RunThroughIntervals(int interval, int intervals) {
 
 class TimerTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(TimerTest, StopsItselfAfterTheAutoStopCount) {

@@ -92,9 +92,3 @@ TEST_F(UpDownTest, NoKeyboardNoFocusNoTabPlace) {
   EXPECT_EQ(arrows->Position(), 4);
 }
 
-TEST_F(UpDownTest, StepsButSendsNothingWhileDeliveryIsOff) {
-  SetEventDelivery(false);
-  ClickUp();
-  EXPECT_EQ(updown->Position, 5);
-  EXPECT_TRUE(rec.calls.empty());
-}

@@ -11,6 +11,7 @@
 #include "FaultFixture.h"
 #include "QtText.h"
 #include "TClassChildForm_33D03B0.h"
+#include "TextRules.h"
 #include "TQWMainForm.h"
 #include "TQWRMChartPie.h"
 #include "TQWStringTable.h"
@@ -114,7 +115,7 @@ TEST_F(HugeInput, TableCellsWithEveryByteValueReachThePie) {
   Click(entry->SetDataButton);
   Settle();
   const auto trace = TakeTrace();
-  EXPECT_EQ(Scheme().PieSeries->SliceCount(), static_cast<int32_t>(SplitDataLines(expected).size()))
+  EXPECT_EQ(Scheme().PieSeries->SliceCount(), static_cast<int32_t>(CutIntoLines(expected).size()))
       << "one slice per line of the rows' text";
   EXPECT_EQ(LastResult(trace, "RMC_SETSERIESDATA("), RMC_OK);
   EXPECT_EQ(LastResult(trace, "RMC_SETLEGENDTEXT("), RMC_OK);

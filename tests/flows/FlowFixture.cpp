@@ -37,12 +37,6 @@ QPushButton* AcceptButton(QFileDialog* dialog) {
   }
   return nullptr;
 }
-
-void ResetProcessState() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
-}
 }  // namespace
 
 DialogAnswerer::DialogAnswerer(TQWFileDialog* element, QString fileName, bool accept)
@@ -135,7 +129,6 @@ void FlowTest::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   previousFolder_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-  ResetProcessState();
   rmc::StartTraceCapture();
   scheme = std::make_unique<TClassMainForm_3B6FB70>();
   scheme->MainWindow->StartMainWindow();
@@ -151,7 +144,6 @@ void FlowTest::TearDown() {
   scheme.reset();
   Settle();
   rmc::StopTraceCapture();
-  ResetProcessState();
   QDir::setCurrent(previousFolder_);
 }
 

@@ -83,12 +83,13 @@ TEST(ProgramEntry, NoticeEndsWhenDismissed) {
 }
 
 TEST(ProgramEntry, DemonstrationStartsRunsAndTearsDown) {
-  ResetElementModel();
+  const ModelState model;
   bool checked = false;
   QTimer::singleShot(0, [&] {
-    TClassMainForm_3B6FB70* scheme = MainScheme();
-    ASSERT_NE(scheme, nullptr);
-    QWidget* w = scheme->MainWindow->Control();
+    TQWApplication* app = TQWApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(app->MainForm(), nullptr);
+    QWidget* w = app->MainForm()->Control();
     checked = true;
     EXPECT_TRUE(EventDelivery());
     EXPECT_TRUE(ApplicationStarted());
@@ -101,10 +102,8 @@ TEST(ProgramEntry, DemonstrationStartsRunsAndTearsDown) {
   });
   RunDemonstration();
   EXPECT_TRUE(checked);
-  EXPECT_EQ(MainScheme(), nullptr);
   EXPECT_EQ(TQWApplication::Instance(), nullptr);
   EXPECT_FALSE(EventDelivery());
-  ResetElementModel();
 }
 
 }  // namespace

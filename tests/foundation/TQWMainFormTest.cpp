@@ -14,16 +14,16 @@
 #include "TQWApplication.h"
 #include "TQWMainForm.h"
 #include "TestControl.h"
+#include "ModelState.h"
 
 namespace {
 
 class MainForm : public ::testing::Test {
  protected:
-  void SetUp() override { ResetElementModel(); }
+  ModelState model_;  // a fresh element model for every test
   void TearDown() override {
     controls.clear();
     while (!forms.empty()) forms.pop_back();  // later forms first, the main window last
-    ResetElementModel();
   }
 
   TQWMainForm* MakeForm(int w, int h, int style = 3, TQWMainForm* owner = nullptr) {
