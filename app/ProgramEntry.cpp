@@ -3,13 +3,10 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include "CaptionRoom.h"
 #include "QtText.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TQWApplication.h"
-
-namespace {
-TClassMainForm_3B6FB70* g_mainScheme = nullptr;
-}  // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
@@ -37,6 +34,7 @@ std::unique_ptr<QMessageBox> MakeMadeWithNotice() {
                                            FromCp1251(text), QMessageBox::Ok);
   // A plain OK button, as the system's own message box has.
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->setIcon(QIcon());
+  WidenForWholeCaption(*box);
   return box;
 }
 
@@ -52,11 +50,7 @@ void ShowMadeWithNotice() {
 }
 
 void RunDemonstration() {
-  g_mainScheme = new TClassMainForm_3B6FB70();
-  g_mainScheme->MainWindow->StartMainWindow();
+  const auto scheme = std::make_unique<TClassMainForm_3B6FB70>();
+  scheme->MainWindow->StartMainWindow();
   TQWApplication::RunMessageLoop();
-  delete g_mainScheme;
-  g_mainScheme = nullptr;
 }
-
-TClassMainForm_3B6FB70* MainScheme() { return g_mainScheme; }

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class TClassMainForm_3B6FB70;
-
 // The two roads the body can take; tests put their own in.
 struct ProgramRoads {
   std::function<void()> showNotice;
@@ -35,8 +33,6 @@ bool NoticeClosesByItself();
 void ShowMadeWithNotice();
 
 // Builds the main scheme with event delivery off, starts it, runs the
-// message loop until the main window closes, then frees the scheme.
+// message loop until the main window closes, then frees the scheme. Needs a
+// model state (ModelState.h), as the program's entry owns one.
 void RunDemonstration();
-
-// The running main scheme, or null outside RunDemonstration.
-TClassMainForm_3B6FB70* MainScheme();

@@ -3,6 +3,7 @@
 
 #include "DisplayCheck.h"
 #include "Fonts.h"
+#include "ModelState.h"
 #include "ProgramEntry.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
   InstallFontSubstitutions();
+  // The element model's run-time state lives as long as the program runs,
+  // and goes before the toolkit does.
+  ModelState model;
   return ProgramEntry(arguments, {ShowMadeWithNotice, RunDemonstration});
 }

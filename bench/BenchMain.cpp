@@ -10,6 +10,7 @@
 
 #include "Fonts.h"
 #include "StartupChart.h"
+#include "core/FreshEngine.h"
 #include "rmchart.h"
 #include "rmchart_cpp.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   InstallFontSubstitutions();
   // --snapshot FILE.png writes the redrawn start-up chart, to check what is timed.
   if (argc == 3 && std::string_view(argv[1]) == "--snapshot") {
+    const rmc::FreshEngine engine;
     if (bench::CreateStartupChart(bench::kStartupChartId) != RMC_OK) return 1;
     return rmc::LastImage(bench::kStartupChartId).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   }

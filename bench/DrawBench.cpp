@@ -14,11 +14,13 @@
 #include "PieOnHost.h"
 #include "StartupChart.h"
 #include "TData.h"
+#include "core/FreshEngine.h"
 #include "rmchart.h"
 
 namespace {
 
 void BM_Redraw(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   if (bench::CreateStartupChart(id) != RMC_OK) {
     state.SkipWithError("the start-up chart could not be built");
@@ -36,6 +38,7 @@ BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
 // What a press on the chart does: the next explode mode (1 to 4, then 1
 // again), then a draw. Every draw has a model unlike the last one.
 void BM_RedrawAfterExplodeStep(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   if (bench::CreateStartupChart(id) != RMC_OK) {
     state.SkipWithError("the start-up chart could not be built");
@@ -71,6 +74,7 @@ void BM_RedrawAfterDataString(benchmark::State& state) {
 BENCHMARK(BM_RedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond);
 
 void BM_Export(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   if (bench::CreateStartupChart(id) != RMC_OK) {
     state.SkipWithError("the start-up chart could not be built");

@@ -6,9 +6,11 @@
 
 #include <QWidget>
 
+#include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
 #include "TQWWin.h"
+#include "core/FreshEngine.h"
 
 namespace bench {
 
@@ -32,14 +34,11 @@ class PieOnHost {
   TQWRMChart& Host() { return host_; }
 
  private:
-  // Constructed first: puts the program-wide state back to a fresh
-  // process's, so that the host takes chart id 10001 and the pie registers
+  // Constructed first: an engine and an element model as a fresh process
+  // has them, so that the host takes chart id 10001 and the pie registers
   // on an empty deferred list.
-  struct FreshState {
-    FreshState();
-  };
-
-  FreshState fresh_;
+  rmc::FreshEngine engine_;
+  ModelState model_;
   BenchForm form_;
   TQWRMChart host_;
   TQWRMChartPie pie_;

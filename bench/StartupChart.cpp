@@ -4,14 +4,10 @@
 #include <string>
 
 #include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace bench {
 
 int32_t CreateStartupChart(int32_t chartId) {
-  // Region numbers run across the whole process; starting afresh gives the
-  // caption region 1 and the pie region 2, as in the program.
-  rmc::ResetEngine();
   const int32_t w = kStartupSize;
   const int32_t h = kStartupSize;
   int32_t rc = RMC_CREATECHART(nullptr, chartId, 0, 0, w, h, 0xFFF0F8FF, 3, 0, "paper.jpg",

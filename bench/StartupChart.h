@@ -21,8 +21,10 @@ inline constexpr std::array<uint32_t, 4> kStartupColors = {0xFF669966, 0xFFFF663
                                                           0xFFCCCC33};
 inline constexpr const char* kStartupTitle = "Qwelt RMChart demo PieChart";
 
-// Resets the engine, creates the chart as an export-only chart (no window)
-// and draws it once.
+// Creates the chart as an export-only chart (no window) and draws it once.
+// The caller holds an rmc::FreshEngine for as long as it uses the chart:
+// region numbers run across the whole process, and on a fresh engine the
+// caption region is 1 and the pie region 2, as in the program.
 // Returns the first failing call's result, or 0.
 int32_t CreateStartupChart(int32_t chartId);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "StartupChart.h"
+#include "core/FreshEngine.h"
 #include "rmchart.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // Arguments: pie style (51..58), lucent (0/1), control style (0..5), legend
 // alignment (-1 none).
 void BM_RedrawVariant(benchmark::State& state) {
+  const rmc::FreshEngine engine;
   const int32_t id = bench::kStartupChartId;
   const int32_t region = bench::kPieRegion;
   if (bench::CreateStartupChart(id) != RMC_OK ||

@@ -1,17 +1,23 @@
 #include "ChartCounters.h"
 
-namespace {
-constexpr int32_t kFirstChartIdBase = 10000;
-int32_t g_chartIdCounter = kFirstChartIdBase;
-int32_t g_regionCounter = 0;
-}  // namespace
+#include "ModelState.h"
 
-int32_t TakeChartId() { return ++g_chartIdCounter; }
-int32_t TakeRegionIndex() { return ++g_regionCounter; }
-int32_t ChartIdCounter() { return g_chartIdCounter; }
-int32_t RegionCounter() { return g_regionCounter; }
+int32_t TakeChartId() {
+  ModelState* state = ModelState::Current();
+  return state ? ++state->chartIdCounter : ModelState::kFirstChartIdBase + 1;
+}
 
-void ResetChartCounters() {
-  g_chartIdCounter = kFirstChartIdBase;
-  g_regionCounter = 0;
+int32_t TakeRegionIndex() {
+  ModelState* state = ModelState::Current();
+  return state ? ++state->regionCounter : 1;
+}
+
+int32_t ChartIdCounter() {
+  const ModelState* state = ModelState::Current();
+  return state ? state->chartIdCounter : ModelState::kFirstChartIdBase;
+}
+
+int32_t RegionCounter() {
+  const ModelState* state = ModelState::Current();
+  return state ? state->regionCounter : 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The chart subsystem's two program-wide counters. Every chart host takes its
-// chart identifier from the first; every region added to any chart takes its
-// number from the second, so region numbers are not per chart.
+// The chart subsystem's two counters, kept in the current model state
+// (ModelState.h) and so program-wide. Every chart host takes its chart
+// identifier from the first; every region added to any chart takes its
+// number from the second, so region numbers are not per chart. Without a
+// model state nothing is counted: every host would get 10001, every region 1.
 
 #include <cstdint>
 
@@ -16,7 +18,3 @@ int32_t TakeRegionIndex();
 // Current values, without changing them.
 int32_t ChartIdCounter();
 int32_t RegionCounter();
-
-// Puts both counters back to their start values, as in a fresh process. For
-// test fixtures.
-void ResetChartCounters();

@@ -2,18 +2,7 @@
 
 #include <cmath>
 
-std::vector<std::string_view> SplitDataLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
+#include "TextRules.h"
 
 std::string_view CutField(std::string_view& rest, char separator) {
   const size_t at = rest.find(separator);
@@ -21,21 +10,6 @@ std::string_view CutField(std::string_view& rest, char separator) {
   const std::string_view field = rest.substr(0, at);
   rest.remove_prefix(at + 1);
   return field;
-}
-
-int32_t ReadDataWhole(std::string_view field) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
-    negative = field[i] == '-';
-    ++i;
-  }
-  uint32_t value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<uint32_t>(field[i] - '0');
-  }
-  if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
 }
 
 double ReadDataReal(std::string_view field) {
@@ -61,7 +35,7 @@ double ReadDataReal(std::string_view field) {
     } else if (c == '.' && !afterPoint) {
       afterPoint = true;
     } else if (c == 'E' || c == 'e') {
-      const int32_t exponent = ReadDataWhole(field.substr(i + 1));
+      const int32_t exponent = ParseWholeNumber(field.substr(i + 1));
       // 0 stays 0 and an overflowed mantissa stays infinite whatever the
       // exponent, so that no value ever reads as NaN.
       if (value != 0.0 && std::isfinite(value)) {
@@ -81,7 +55,7 @@ int32_t MapSystemColor(int32_t color, SysColorLookup lookup) {
 }
 
 DataSlices ParseDataString(std::string_view text, char separator, SysColorLookup lookup) {
-  const std::vector<std::string_view> lines = SplitDataLines(text);
+  const std::vector<std::string_view> lines = CutIntoLines(text);
   DataSlices slices;
   slices.values.reserve(lines.size());
   slices.colors.reserve(lines.size());
@@ -90,7 +64,7 @@ DataSlices ParseDataString(std::string_view text, char separator, SysColorLookup
     slices.legend.append(label);
     slices.legend.push_back('*');
     slices.values.push_back(ReadDataReal(CutField(rest, separator)));
-    slices.colors.push_back(MapSystemColor(ReadDataWhole(rest), lookup));
+    slices.colors.push_back(MapSystemColor(ParseWholeNumber(rest), lookup));
   }
   return slices;
 }

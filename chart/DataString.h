@@ -1,18 +1,14 @@
 #pragma once
 // The data string: slices as text, one line per slice, each line
 // "label<sep>value<sep>colour". Plain functions with no Qt, so that the pie
-// series, fuzz targets and benchmarks share one reader.
+// series, fuzz targets and benchmarks share one reader. Lines are cut and
+// colours (whole numbers) read by the element model's text rules
+// (TextRules.h), as every other text of the program.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The lines of a data string. A line ends at a CR; an LF right after that CR
-// belongs to the same break. A lone LF is an ordinary character. Every break
-// ends a line (an empty one too), but a break at the very end starts no
-// further line, and an empty text has no lines.
-std::vector<std::string_view> SplitDataLines(std::string_view text);
 
 // Cuts the text before the first separator off `rest` and returns it; `rest`
 // keeps what follows the separator. Without a separator the whole of `rest`
@@ -24,10 +20,6 @@ std::string_view CutField(std::string_view& rest, char separator);
 // exponent after "E"/"e" read as a whole number. Reading stops quietly at the
 // first character that does not fit; a field that starts with one gives 0.
 double ReadDataReal(std::string_view field);
-
-// A slice colour: optional sign and decimal digits up to the first other
-// character, 32 bits wide with silent wrap-around. No hexadecimal form.
-int32_t ReadDataWhole(std::string_view field);
 
 // The current value (0x00BBGGRR) of a system colour by its index.
 using SysColorLookup = uint32_t (*)(int index);

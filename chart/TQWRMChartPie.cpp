@@ -6,6 +6,7 @@
 #include "DataString.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
+#include "EngineResult.h"
 #include "NamedColor.h"
 #include "PieCodes.h"
 #include "SysColors.h"
@@ -79,28 +80,38 @@ void TQWRMChartPie::InitSeries() {
   std::string legend;
   if (RandomData) legend = FillRandomSlices(n);
 
-  RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight, RegionFooter.c_str(),
-                RegionBorder);
+  CheckEngineResult("RMC_ADDREGION", id,
+                    RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
+                                  RegionFooter.c_str(), RegionBorder));
   regionIndex_ = TakeRegionIndex();
-  RMC_ADDGRIDLESSSERIES(id, regionIndex_, ValuesData(), n, ColorsData(), n,
-                        PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
-                        ValueLabelCode(ValueLabels), 0, StartAngle);
+  CheckEngineResult(
+      "RMC_ADDGRIDLESSSERIES", id,
+      RMC_ADDGRIDLESSSERIES(id, regionIndex_, ValuesData(), n, ColorsData(), n,
+                            PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
+                            ValueLabelCode(ValueLabels), 0, StartAngle));
   if (Legend) {
-    RMC_ADDLEGEND(id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
-                  static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
-                  static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0);
+    CheckEngineResult(
+        "RMC_ADDLEGEND", id,
+        RMC_ADDLEGEND(id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
+                      static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
+                      static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0));
   }
-  RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
-  RMC_DRAW(id);
+  CheckEngineResult(
+      "RMC_SETCTRLSIZE", id,
+      RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1));
+  CheckEngineResult("RMC_DRAW", id, RMC_DRAW(id));
 }
 
 void TQWRMChartPie::SendSlices(const std::string& legend) {
   const int32_t id = ChartId();
-  RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
-  RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_);
-  RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_);
-  RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str());
-  RMC_DRAW(id);
+  CheckEngineResult("RMC_SETSERIESDATA", id,
+                    RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0));
+  CheckEngineResult("RMC_SETSINGLEBARCOLORS", id,
+                    RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_));
+  CheckEngineResult("RMC_SETSERIESDATARANGE", id,
+                    RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_));
+  CheckEngineResult("RMC_SETLEGENDTEXT", id, RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str()));
+  CheckEngineResult("RMC_DRAW", id, RMC_DRAW(id));
 }
 
 void TQWRMChartPie::MakeRandomData() {
@@ -129,43 +140,49 @@ void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
   for (int32_t& color : colors_) {
     color = NamedColor(RMC_RND(kSliceColorLow, kRecolorHigh), kColorFallback);
   }
-  RMC_SETSINGLEBARCOLORS(ChartId(), regionIndex_, ColorsData(), n);
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETSINGLEBARCOLORS", ChartId(),
+                    RMC_SETSINGLEBARCOLORS(ChartId(), regionIndex_, ColorsData(), n));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, PieStyleData, 0);
   if (!activeChart_) return;
-  RMC_SETSERIESSTYLE(ChartId(), regionIndex_, kSeries, PieStyleCode(choice));
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETSERIESSTYLE", ChartId(),
+                    RMC_SETSERIESSTYLE(ChartId(), regionIndex_, kSeries, PieStyleCode(choice)));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doLucent(TData& value, uint16_t) {
   currentLucent_ = PullInteger(value, LucentData, 0);
   if (!activeChart_) return;
-  RMC_SETSERIESLUCENT(ChartId(), regionIndex_, kSeries, currentLucent_);
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETSERIESLUCENT", ChartId(),
+                    RMC_SETSERIESLUCENT(ChartId(), regionIndex_, kSeries, currentLucent_));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doExplode(TData& value, uint16_t) {
   Explode = PullInteger(value, ExplodeData, 0);
   if (!activeChart_) return;
-  RMC_SETSERIESEXPLODEMODE(ChartId(), regionIndex_, kSeries, Explode);
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETSERIESEXPLODEMODE", ChartId(),
+                    RMC_SETSERIESEXPLODEMODE(ChartId(), regionIndex_, kSeries, Explode));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doLegendAlign(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendAlignData, 0);
   if (!activeChart_) return;
-  RMC_SETLEGENDALIGNMENT(ChartId(), regionIndex_, LegendAlignCode(choice));
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETLEGENDALIGNMENT", ChartId(),
+                    RMC_SETLEGENDALIGNMENT(ChartId(), regionIndex_, LegendAlignCode(choice)));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doLegendStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendStyleData, 0);
   if (!activeChart_) return;
-  RMC_SETLEGENDSTYLE(ChartId(), regionIndex_, LegendStyleCode(choice));
-  RMC_DRAW(ChartId());
+  CheckEngineResult("RMC_SETLEGENDSTYLE", ChartId(),
+                    RMC_SETLEGENDSTYLE(ChartId(), regionIndex_, LegendStyleCode(choice)));
+  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
 }
 
 void TQWRMChartPie::doCount(TData& value, uint16_t) {

@@ -1,15 +1,18 @@
 # Where `cmake --install` puts the program under the chosen prefix:
 #   bin/rmchart-demo, bin/rmchart-render     the program and the render tool
-#   lib/librmchart.so                        the charting engine
+#   lib/librmchart.so.1 and the engine's header, pkg-config file and CMake
+#   package                                  rmchart/cmake/RMChartInstall.cmake
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
+#   share/man/man1/rmchart-demo.1.gz, rmchart-render.1.gz  the manual pages
+#   share/doc/rmchart-demo/copyright, changelog.gz        (Packaging.cmake)
 # The programs find the engine through a run path relative to themselves
 # (bin/../lib), so an installed copy works wherever the prefix points.
 # Included at the end of the top-level configure, when every target exists.
 
-set(RMCHART_INSTALL_BINDIR bin)
-set(RMCHART_INSTALL_LIBDIR lib)
+set(RMCHART_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(RMCHART_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR})
 if(NOT DEFINED RMCHART_DATA_DIR)
   set(RMCHART_DATA_DIR share/rmchart-demo)
 endif()
@@ -32,18 +35,31 @@ if(TARGET rmchart-render AND TARGET rmchart-data)
   add_dependencies(rmchart-render rmchart-data)
 endif()
 
-if(TARGET rmchart)
-  # On Windows the DLL goes beside the programs, where the loader looks.
-  install(TARGETS rmchart
-    LIBRARY DESTINATION ${RMCHART_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR}
-    ARCHIVE DESTINATION ${RMCHART_INSTALL_LIBDIR})
-endif()
-
 install(FILES ${PROJECT_SOURCE_DIR}/resources/paper.jpg DESTINATION ${RMCHART_DATA_DIR})
 
-# Menu entry and icon for freedesktop desktops (Linux and the BSDs).
+# Menu entry and icon for freedesktop desktops (Linux and the BSDs), and the
+# manual pages.
 if(UNIX AND NOT APPLE)
+  # rmchart_install_gzipped(<file> <destination>): installs <file>.gz,
+  # compressed at build time, as Debian keeps manual pages and changelogs.
+  # gzip -n stores no name or time stamp, so the same sources give the same
+  # bytes.
+  find_program(RMCHART_GZIP gzip REQUIRED)
+  function(rmchart_install_gzipped file destination)
+    get_filename_component(name ${file} NAME)
+    set(packed_dir ${CMAKE_BINARY_DIR}/gzipped)
+    add_custom_command(OUTPUT ${packed_dir}/${name}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${file} ${packed_dir}/${name}
+      COMMAND ${RMCHART_GZIP} -9nf ${packed_dir}/${name}
+      DEPENDS ${file}
+      VERBATIM)
+    add_custom_target(rmchart-gzip-${name} ALL DEPENDS ${packed_dir}/${name}.gz)
+    install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination})
+  endfunction()
+  foreach(page rmchart-demo.1 rmchart-render.1)
+    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+
   install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications)
   foreach(size 16 32 48)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/QWIC_${size}.png

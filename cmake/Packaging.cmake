@@ -4,11 +4,29 @@
 set(CPACK_PACKAGE_NAME rmchart-demo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "RMChart pie chart demonstration")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A desktop program that shows a pie chart and lets you change how it is drawn: frame and pie styles, legend, translucent and random colours, slice count and explode mode. It copies the chart to the clipboard, saves and loads chart files and exports JPEG pictures.")
-set(RMCHART_PACKAGE_CONTACT "RMChart demo developers <rmchart-demo@localhost>"
-  CACHE STRING "Maintainer named in the Debian package")
+# Debian shows the description as it is; lines stay below 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A desktop program that shows a pie chart and lets you change how it is"
+  "drawn: frame and pie styles, legend, translucent and random colours, slice"
+  "count and explode mode. It copies the chart to the clipboard, saves and"
+  "loads chart files and exports JPEG pictures."
+  "The package also holds its charting engine, the shared library librmchart"
+  "with its C header, pkg-config file and CMake package, and rmchart-render,"
+  "which draws chart files to JPEG, PNG, SVG and PDF pictures.")
+# The maintainer named in the package and in its changelog.
+set(RMCHART_PACKAGE_CONTACT "RMChart demo developers <rmchart-demo@example.org>")
 set(CPACK_PACKAGE_CONTACT "${RMCHART_PACKAGE_CONTACT}")
+set(CPACK_STRIP_FILES ON)
+
+# The copyright and changelog that Debian keeps of every package; installed
+# by `cmake --install` as well (on Linux and the BSDs), so every copy says
+# what it is.
+if(UNIX AND NOT APPLE)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+  rmchart_install_gzipped(${CMAKE_BINARY_DIR}/doc/changelog ${CMAKE_INSTALL_DATAROOTDIR}/doc/rmchart-demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/rmchart-demo)
+endif()
+
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")
@@ -32,5 +50,12 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), ${rmchart_runtime_depends}")
 endif()
+
+# librmchart lives in /usr/lib under its SONAME: the package announces it to
+# dpkg-shlibdeps (shlibs) and lets ldconfig refresh its cache (trigger).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/cmake/debian/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,25 +1,5 @@
 #include "LineCutting.h"
 
-std::vector<std::string> CutIntoLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string current;
-  bool pending = false;  // a line has begun since the last break
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      lines.push_back(std::move(current));
-      current.clear();
-      pending = false;
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current.push_back(c);
-      pending = true;
-    }
-  }
-  if (pending) lines.push_back(std::move(current));
-  return lines;
-}
-
 std::vector<std::string> CutIntoCells(const std::string& text, const std::string& separator,
                                     std::size_t cellCount) {
   const std::string sep = separator.empty() ? std::string(" ") : separator;

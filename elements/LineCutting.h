@@ -1,15 +1,10 @@
 #pragma once
-// Cutting texts into lines and rows into cells, the way the list and the
-// table kinds read their texts.
+// Cutting rows into cells, the way the table kind reads its texts (lines are
+// cut by CutIntoLines of the element model's text rules).
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-// Cuts a text into lines at each CR; an LF right after a CR belongs to the
-// break. A last line without a break counts; a break at the very end starts
-// no further line; an empty text has no lines.
-std::vector<std::string> CutIntoLines(const std::string& text);
 
 // Cuts a row text into cells: the separator (a single space when it is empty)
 // is appended, then the text is cut at each occurrence of the separator's

@@ -10,16 +10,22 @@
 #include <algorithm>
 
 #include "PostCall.h"
-#include "QtText.h"
-#include "TQWStringTable.h"
 
-StringTableEditor::StringTableEditor(TQWStringTable* table, QTreeWidget* tree)
-    : QObject(tree), table_(table), tree_(tree), viewport_(tree->viewport()) {
+StringTableEditor::StringTableEditor(QTreeWidget* tree, Reports reports)
+    : QObject(tree), reports_(std::move(reports)), tree_(tree), viewport_(tree->viewport()) {
   tree_->installEventFilter(this);
   viewport_->installEventFilter(this);
 }
 
-void StringTableEditor::Detach() { table_ = nullptr; }
+void StringTableEditor::Detach() {
+  attached_ = false;
+  reports_ = {};
+}
+
+int StringTableEditor::SelectedRow() const {
+  const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+  return selected.isEmpty() ? -1 : tree_->indexOfTopLevelItem(selected.front());
+}
 
 int StringTableEditor::FocusedBox() const {
   const QWidget* focus = tree_->window()->focusWidget();
@@ -30,20 +36,19 @@ int StringTableEditor::FocusedBox() const {
 }
 
 void StringTableEditor::Open(std::optional<QPoint> pointer) {
-  if (!table_) return;
+  if (!attached_) return;
   if (IsOpen()) Close(true);
-  const int row = table_->SelectedRow();
+  const int row = SelectedRow();
   QTreeWidgetItem* item = tree_->topLevelItem(row);
-  if (row < 0 || !item || table_->ColumnCount() == 0) return;
+  if (row < 0 || !item || tree_->columnCount() == 0) return;
   tree_->scrollToItem(item);
   const QRect cell = tree_->visualItemRect(item);
   const QHeaderView* header = tree_->header();
-  const std::vector<std::string> cells = table_->RowCells(row);
   row_ = row;
-  for (int c = 0; c < table_->ColumnCount(); ++c) {
+  for (int c = 0; c < tree_->columnCount(); ++c) {
     auto* box = new QLineEdit(tree_->viewport());
     box->setFont(tree_->font());
-    box->setText(FromCp1251(cells[static_cast<size_t>(c)]));
+    box->setText(item->text(c));  // the cell as the table shows it
     // Over the cell, one pixel beyond it above and below.
     box->setGeometry(header->sectionViewportPosition(c), cell.top() - 1, header->sectionSize(c),
                      cell.height() + 2);
@@ -66,17 +71,18 @@ void StringTableEditor::Open(std::optional<QPoint> pointer) {
     if (focus < 0) focus = 0;
   }
   boxes_[static_cast<size_t>(focus)]->setFocus(Qt::OtherFocusReason);
-  FireEvent(table_->onEditStart, TData::Integer(row));
+  if (reports_.opened) reports_.opened(row);
 }
 
 void StringTableEditor::Close(bool save) {
   if (!IsOpen()) return;
   const int focused = FocusedBox();
   const int row = row_;
-  if (save && table_) {
-    for (size_t c = 0; c < boxes_.size(); ++c) {
-      table_->SetCell(row, static_cast<int32_t>(c), ToCp1251(boxes_[c]->text()));
-    }
+  if (save && reports_.saved) {
+    std::vector<QString> texts;
+    texts.reserve(boxes_.size());
+    for (const QLineEdit* box : boxes_) texts.push_back(box->text());
+    reports_.saved(row, texts);
   }
   if (focused >= 0) remembered_ = focused;
   std::vector<QLineEdit*> boxes;
@@ -92,19 +98,23 @@ void StringTableEditor::Close(bool save) {
   }
   QPointer<StringTableEditor> self(this);
   PostCall(tree_, [self, row] {
-    if (self && self->table_) FireEvent(self->table_->onEditEnd, TData::Integer(row));
+    if (self && self->reports_.closed) self->reports_.closed(row);
   });
 }
 
 void StringTableEditor::Post(void (StringTableEditor::*step)(int), int argument) {
   QPointer<StringTableEditor> self(this);
   PostCall(tree_, [self, step, argument] {
-    if (self && self->table_) (self.data()->*step)(argument);
+    if (self && self->attached_) (self.data()->*step)(argument);
   });
 }
 
 void StringTableEditor::ReopenOn(int row) {
-  table_->SelectRow(std::clamp(row, 0, std::max(0, table_->RowCount() - 1)));
+  const int last = std::max(0, tree_->topLevelItemCount() - 1);
+  if (QTreeWidgetItem* item = tree_->topLevelItem(std::clamp(row, 0, last))) {
+    tree_->setCurrentItem(item);
+    item->setSelected(true);
+  }
   Open();
 }
 
@@ -164,7 +174,7 @@ bool StringTableEditor::BoxKey(int key) {
 }
 
 bool StringTableEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (!table_) return false;
+  if (!attached_) return false;
   const QEvent::Type type = event->type();
   if (watched == tree_) {
     if (type != QEvent::KeyPress) return false;

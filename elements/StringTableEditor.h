@@ -7,19 +7,32 @@
 // remembered column; any other key in the table saves and, once the table
 // has handled it, reopens on the row then selected. Tab and Shift+Tab walk
 // the row's boxes. Nothing else closes it.
+//
+// It works on the table's widget alone (rows, selection, the texts shown)
+// and reports to the table element through the callbacks it is given.
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QLineEdit;
 class QTreeWidget;
-class TQWStringTable;
 
 class StringTableEditor : public QObject {
  public:
-  StringTableEditor(TQWStringTable* table, QTreeWidget* tree);
+  struct Reports {
+    // The boxes closed with saving: their texts, one per column, for `row`.
+    std::function<void(int row, const std::vector<QString>& texts)> saved;
+    // The boxes opened on `row`.
+    std::function<void(int row)> opened;
+    // The boxes on `row` closed; posted, after the closing message.
+    std::function<void(int row)> closed;
+  };
+
+  StringTableEditor(QTreeWidget* tree, Reports reports);
 
   // The table element is going; the editor does nothing from now on.
   void Detach();
@@ -50,8 +63,10 @@ class StringTableEditor : public QObject {
   void ReopenOn(int row);
   void ReopenOnSelected(int unused);
   int FocusedBox() const;
+  int SelectedRow() const;
 
-  TQWStringTable* table_;
+  Reports reports_;
+  bool attached_ = true;
   QTreeWidget* tree_;
   QWidget* viewport_;
   std::vector<QLineEdit*> boxes_;

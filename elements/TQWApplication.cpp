@@ -8,12 +8,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ModelState.h"
 #include "QtText.h"
 #include "TQWMainForm.h"
-
-namespace {
-TQWApplication* g_application = nullptr;
-}  // namespace
 
 TQWApplication::TQWApplication() {
   // The loop ends only when the main window closes, not when the last
@@ -23,19 +20,24 @@ TQWApplication::TQWApplication() {
 
 TQWApplication::~TQWApplication() = default;
 
-TQWApplication* TQWApplication::Instance() { return g_application; }
+TQWApplication* TQWApplication::Instance() {
+  const ModelState* state = ModelState::Current();
+  return state ? static_cast<TQWApplication*>(state->Application()) : nullptr;
+}
 
 TQWApplication* TQWApplication::Create() {
-  if (!g_application) g_application = new TQWApplication();
-  return g_application;
+  ModelState* state = ModelState::Current();
+  if (!state) return nullptr;
+  if (!state->Application()) state->SetApplication(std::unique_ptr<TElement>(new TQWApplication()));
+  return Instance();
 }
 
 void TQWApplication::Destroy() {
-  TQWApplication* app = g_application;
-  if (!app) return;
-  g_application = nullptr;
-  app->DestroyWindows();
-  delete app;
+  ModelState* state = ModelState::Current();
+  if (!state || !state->Application()) return;
+  // Out of the state first: the windows' teardown must find no application.
+  const std::unique_ptr<TElement> app = state->TakeApplication();
+  static_cast<TQWApplication*>(app.get())->DestroyWindows();
 }
 
 void TQWApplication::DestroyWindows() {
@@ -49,7 +51,7 @@ void TQWApplication::DestroyWindows() {
 }
 
 void TQWApplication::RunMessageLoop() {
-  TQWApplication* app = g_application;
+  TQWApplication* app = Instance();
   if (!app) return;
   for (TQWMainForm* form : std::vector<TQWMainForm*>(app->forms_)) {
     if (!form->HasWindow()) form->Init();

@@ -1,7 +1,8 @@
 #pragma once
 // The application object: the task-bar entry (caption and icon), the list of
 // forms it owns and the message loop. The first main-form element creates it
-// and becomes its main window; RunMessageLoop destroys it again.
+// and becomes its main window; RunMessageLoop destroys it again. It lives in
+// the current model state (ModelState.h), which destroys it at the latest.
 
 #include <QIcon>
 #include <QPointer>
@@ -9,17 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "TElement.h"
+
 class QEventLoop;
 class TQWMainForm;
 
-class TQWApplication {
+class TQWApplication : public TElement {
  public:
-  TQWApplication(const TQWApplication&) = delete;
-  TQWApplication& operator=(const TQWApplication&) = delete;
+  ~TQWApplication() override;
 
-  // The one application object, or null when none exists.
+  // The current model state's application object, or null when none exists.
   static TQWApplication* Instance();
-  // Makes the application object if there is none; returns it.
+  // Makes the application object if there is none; returns it. Null without
+  // a model state to keep it.
   static TQWApplication* Create();
   // Destroys every window the application owns, then the object itself.
   static void Destroy();
@@ -57,7 +60,6 @@ class TQWApplication {
 
  private:
   TQWApplication();
-  ~TQWApplication();
   void DestroyWindows();
 
   TQWMainForm* mainForm_ = nullptr;

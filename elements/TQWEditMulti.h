@@ -2,16 +2,17 @@
 // The port of a hosted scheme: the element inside the scheme through which
 // its container talks to it. Container input i arrives at event slot i
 // (onHostInput[i]); what the scheme sends to doHostOutput with index i
-// leaves by the container's output i.
+// leaves by the container's output i. The port knows its container only by
+// the two ways in that the container connects.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "Dispatch.h"
 #include "TElement.h"
 
 class THostedScheme;
-class TQWMultiElement;
 
 class TQWEditMulti : public TElement {
  public:
@@ -28,14 +29,22 @@ class TQWEditMulti : public TElement {
   // HostData (index i): reads the container's data point i.
   void HostData(TData& value, uint16_t index);
 
-  // Joins the port to the scheme it belongs to and to its container.
-  void Join(THostedScheme* scheme, TQWMultiElement* container);
+  // What the port reaches of its container: output i and data point i.
+  struct Host {
+    std::function<void(TData& value, uint16_t index)> output;
+    std::function<void(TData& value, uint16_t index)> data;
+  };
+
+  // Joins the port to the scheme it belongs to, which its container then
+  // owns; a port that joins none is the container's own.
+  void Join(THostedScheme* scheme) { scheme_ = scheme; }
   THostedScheme* Scheme() const { return scheme_; }
-  TQWMultiElement* Container() const { return container_; }
+  // Called by the container once the creator has returned the port.
+  void ConnectHost(Host host) { host_ = std::move(host); }
 
  private:
   THostedScheme* scheme_ = nullptr;
-  TQWMultiElement* container_ = nullptr;
+  Host host_;
 };
 
 QW_METHOD_INDEX(&TQWEditMulti::doHostOutput, 0);

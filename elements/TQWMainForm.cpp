@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QSettings>
+#include <QWindow>
 #include <algorithm>
 
 #include "DeferredInit.h"
+#include "FrameChanges.h"
 #include "PostCall.h"
 #include "QtText.h"
 #include "Screen.h"
+#include "TaskBarEntry.h"
 #include "TQWApplication.h"
 
 // The form's Qt window: hands its close requests, focus walks and frame
@@ -38,10 +41,16 @@ class TQWFormWidget : public QWidget {
 
   bool event(QEvent* event) override {
     const bool result = QWidget::event(event);
-    if (element_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
+    const QEvent::Type type = event->type();
+    if (element_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                     type == QEvent::WindowStateChange)) {
       // The window system reports the frame only once the window is shown,
-      // and sometimes a little later; keep the outer size when it comes.
+      // and sometimes a little later; keep the outer size when it comes,
+      // until the window is sized by someone else.
       element_->CheckFrame();
+    } else if (element_ && type == FrameChangeEventType()) {
+      element_->CheckFrame();
+      return true;
     }
     return result;
   }
@@ -68,9 +77,9 @@ void TQWMainForm::Register() {
   TQWApplication* app = TQWApplication::Instance();
   if (!app) {
     app = TQWApplication::Create();
-    app->SetMainForm(this);
+    if (app) app->SetMainForm(this);
   }
-  app->AddForm(this);
+  if (app) app->AddForm(this);
   AddDeferredInit(&TQWMainForm::DeferredStartUp, this);
 }
 
@@ -122,7 +131,15 @@ QWidget* TQWMainForm::CreateControl(QWidget* parentWidget) {
     const TQWApplication* app = TQWApplication::Instance();
     if (app && app->MainForm()) owner = app->MainForm()->Control();
   }
-  auto* w = new TQWFormWidget(this, owner, BorderStyleFlags(appliedStyle_));
+  Qt::WindowFlags flags = BorderStyleFlags(appliedStyle_);
+  // An owned window is a dialog to Qt: only then does it tell the window
+  // manager its owner (WM_TRANSIENT_FOR on X11), which keeps it above the
+  // owner and minimises it with the owner.
+  if (owner && (flags & Qt::WindowType_Mask) == Qt::Window) {
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+  }
+  WatchFrameChanges();
+  auto* w = new TQWFormWidget(this, owner, flags);
   w->setAttribute(Qt::WA_QuitOnClose, false);
   w->setWindowTitle(FromCp1251(Caption));
   const QIcon icon = TQWApplication::LoadIconResource(Icon);
@@ -148,22 +165,35 @@ void TQWMainForm::Init() {
   ApplyGeometry();
 }
 
-int32_t TQWMainForm::OuterWidth() const {
-  const QWidget* w = Control();
-  return w ? w->frameGeometry().width() : 0;
-}
+int32_t TQWMainForm::OuterWidth() const { return OuterSize().width(); }
 
-int32_t TQWMainForm::OuterHeight() const {
+int32_t TQWMainForm::OuterHeight() const { return OuterSize().height(); }
+
+QSize TQWMainForm::OuterSize() const {
   const QWidget* w = Control();
-  return w ? w->frameGeometry().height() : 0;
+  if (!w) return {};
+  // The native window knows a frame change as soon as the window manager
+  // tells it; the widget's own frame geometry follows only at its next move
+  // or resize.
+  if (const QWindow* native = w->windowHandle()) {
+    const QMargins frame = native->frameMargins();
+    return w->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  }
+  return w->frameGeometry().size();
 }
 
 void TQWMainForm::ApplyGeometry() {
   QWidget* w = Control();
   if (!w) return;
-  frameExtra_ = w->frameGeometry().size() - w->size();
+  frameExtra_ = OuterSize() - w->size();
   const QSize extra = ClientSizeSwitch ? QSize(0, 0) : frameExtra_;
-  const QSize client(std::max(0, Width - extra.width()), std::max(0, Height - extra.height()));
+  SetClientSize(QSize(std::max(0, Width - extra.width()), std::max(0, Height - extra.height())));
+  w->move(Left, Top);  // a window's position is that of its frame
+  holdingOuterSize_ = !ClientSizeSwitch;
+}
+
+void TQWMainForm::SetClientSize(const QSize& client) {
+  QWidget* w = Control();
   if (BorderStyleSizeable(appliedStyle_)) {
     w->setMinimumSize(0, 0);
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -171,25 +201,34 @@ void TQWMainForm::ApplyGeometry() {
   } else {
     w->setFixedSize(client);
   }
-  w->move(Left, Top);  // a window's position is that of its frame
+  clientSet_ = client;
 }
 
 void TQWMainForm::CheckFrame() {
   QWidget* w = Control();
-  if (!w || ClientSizeSwitch) return;
-  const QSize extra = w->frameGeometry().size() - w->size();
-  if (extra == frameExtra_) return;
-  // The frame became known (or changed): the client shrinks so that the
-  // outer size stays what the settings say.
-  const QSize outer = w->frameGeometry().size() - extra + frameExtra_;
-  frameExtra_ = extra;
-  const QSize client(std::max(0, outer.width() - extra.width()),
-                     std::max(0, outer.height() - extra.height()));
-  if (BorderStyleSizeable(appliedStyle_)) {
-    w->resize(client);
-  } else {
-    w->setFixedSize(client);
+  if (!w) return;
+  // Once the window has a size this element did not give it (the window
+  // manager maximised or tiled it, the user dragged its frame), its size
+  // belongs to them: correcting it now would fight them.
+  if (holdingOuterSize_ &&
+      (w->size() != clientSet_ || (w->windowState() & ~Qt::WindowActive) != Qt::WindowNoState)) {
+    holdingOuterSize_ = false;
   }
+  const QSize extra = OuterSize() - w->size();
+  if (extra == frameExtra_) return;
+  const QSize outer = w->size() + frameExtra_;
+  frameExtra_ = extra;
+  if (!holdingOuterSize_) {
+    // The frame changed on its own (a maximised window loses its borders,
+    // and the window manager may say so only after the resize): the
+    // anchors follow the new outer size.
+    ReanchorChildren();
+    return;
+  }
+  // The frame became known (window managers may report it in steps): the
+  // client shrinks so that the outer size stays what the settings say.
+  SetClientSize(QSize(std::max(0, outer.width() - extra.width()),
+                      std::max(0, outer.height() - extra.height())));
 }
 
 void TQWMainForm::DeferredStartUp(void* element) {
@@ -223,6 +262,15 @@ void TQWMainForm::ShowWindow() {
   QWidget* active = QApplication::activeWindow();
   if (active && active != w) remembered_ = active;
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  if (QWidget* owner = w->parentWidget()) {
+    // The owner becomes the window's transient parent even when the owner
+    // got its own native window only after this one was made.
+    w->winId();
+    if (QWindow* ownerWindow = owner->window()->windowHandle()) {
+      w->windowHandle()->setTransientParent(ownerWindow);
+    }
+    KeepOffTaskBar(w);
+  }
   w->show();
   w->raise();
   w->activateWindow();

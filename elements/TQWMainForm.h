@@ -91,6 +91,8 @@ class TQWMainForm : public TQWWin {
   void HandleCloseEvent(QCloseEvent* event);
   bool MoveFocus(bool forward);
   void CheckFrame();
+  void SetClientSize(const QSize& client);
+  QSize OuterSize() const;
   void RestorePosition();
   void SavePosition() const;
 
@@ -98,6 +100,9 @@ class TQWMainForm : public TQWWin {
   QPointer<QWidget> remembered_;
   int32_t appliedStyle_ = 2;
   QSize frameExtra_;  // outer minus client size used for the last geometry
+  QSize clientSet_;   // the client size this element last gave the window
+  // True from the geometry set at start until someone else sizes the window.
+  bool holdingOuterSize_ = false;
   bool tabNavigation_ = false;
   bool closing_ = false;
 };

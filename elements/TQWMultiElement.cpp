@@ -4,20 +4,15 @@
 #include "THostedScheme.h"
 #include "TQWEditMulti.h"
 
-TQWMultiElement::TQWMultiElement(TQWWin* parentControl, void* owner, std::size_t outputs,
+TQWMultiElement::TQWMultiElement(TQWWin* parentControl, TScheme* owner, std::size_t outputs,
                                  std::size_t dataPoints)
     : onOutput(outputs), DataPoints(dataPoints), parentControl_(parentControl), owner_(owner) {}
 
 TQWMultiElement::~TQWMultiElement() {
-  TQWEditMulti* port = port_;
+  // Inputs stop reaching the port before the scheme goes.
   port_ = nullptr;
-  if (!port) return;
-  // The port belongs to its scheme; one that joined none is ours alone.
-  if (THostedScheme* scheme = port->Scheme()) {
-    delete scheme;
-  } else {
-    delete port;
-  }
+  hosted_.reset();
+  ownPort_.reset();
 }
 
 void TQWMultiElement::SetCreator(Creator creator) {
@@ -30,6 +25,26 @@ void TQWMultiElement::CreateHosted() {
   const bool started = ApplicationStarted();
   SetApplicationStarted(false);
   port_ = creator_(this, parentControl_, owner_);
+  if (port_) {
+    // The port belongs to its scheme; one that joined none is ours alone.
+    if (THostedScheme* scheme = port_->Scheme()) {
+      hosted_.reset(scheme);
+    } else {
+      ownPort_.reset(port_);
+    }
+    port_->ConnectHost({.output =
+                            [this](TData& value, uint16_t index) {
+                              if (index < onOutput.size()) FireEvent(onOutput[index], value);
+                            },
+                        .data =
+                            [this](TData& value, uint16_t index) {
+                              if (index >= DataPoints.size()) {
+                                value = TData::NoData();
+                                return;
+                              }
+                              ReadDataPoint(DataPoints[index], value);
+                            }});
+  }
   if (started) RunDeferredInits();
 }
 

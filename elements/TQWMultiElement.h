@@ -5,13 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Dispatch.h"
 #include "TElement.h"
 
+class THostedScheme;
 class TQWEditMulti;
 class TQWWin;
+class TScheme;
 
 class TQWMultiElement : public TElement {
  public:
@@ -19,9 +22,9 @@ class TQWMultiElement : public TElement {
   // the parent and owner of the scheme's window; `owner` is the scheme object
   // that holds the container.
   using Creator = TQWEditMulti* (*)(TQWMultiElement* container, TQWWin* parentControl,
-                                    void* owner);
+                                    TScheme* owner);
 
-  TQWMultiElement(TQWWin* parentControl, void* owner, std::size_t outputs,
+  TQWMultiElement(TQWWin* parentControl, TScheme* owner, std::size_t outputs,
                   std::size_t dataPoints);
   // Destroys the hosted scheme, if one was built.
   ~TQWMultiElement() override;
@@ -50,13 +53,15 @@ class TQWMultiElement : public TElement {
 
   TQWEditMulti* Port() const { return port_; }
   TQWWin* ParentControl() const { return parentControl_; }
-  void* Owner() const { return owner_; }
+  TScheme* Owner() const { return owner_; }
 
  private:
-  TQWEditMulti* port_ = nullptr;
+  TQWEditMulti* port_ = nullptr;  // inside hosted_, or ownPort_
+  std::unique_ptr<THostedScheme> hosted_;
+  std::unique_ptr<TQWEditMulti> ownPort_;
   Creator creator_ = nullptr;
   TQWWin* parentControl_;
-  void* owner_;
+  TScheme* owner_;
 };
 
 QW_METHOD_INDEX(&TQWMultiElement::doInput, 0);

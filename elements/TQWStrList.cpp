@@ -1,13 +1,27 @@
 #include "TQWStrList.h"
 
-#include "StrListLines.h"
-#include "LineCutting.h"
+#include "TextItemsView.h"
+#include "TextRules.h"
 
-TQWStrList::TQWStrList() : view_(std::make_shared<StrListLines>(this)) {}
+TQWStrList::TQWStrList()
+    : view_(std::make_shared<TextItemsView>(TextItemsView::Access{
+          .get =
+              [this](int32_t index, std::string& out) {
+                if (index < 0 || static_cast<size_t>(index) >= lines_.size()) return false;
+                out = lines_[static_cast<size_t>(index)];
+                return true;
+              },
+          .count = [this] { return static_cast<int32_t>(lines_.size()); },
+          .set = [this](int32_t index, std::string text) { return SetLine(index, std::move(text)); },
+          .append = [this](std::string text) { AppendLine(std::move(text)); },
+      })) {}
 
 TQWStrList::~TQWStrList() { view_->Detach(); }
 
-void TQWStrList::LoadText(const std::string& text) { lines_ = CutIntoLines(text); }
+void TQWStrList::LoadText(const std::string& text) {
+  const std::vector<std::string_view> lines = CutIntoLines(text);
+  lines_.assign(lines.begin(), lines.end());
+}
 
 void TQWStrList::doAddLine(TData& value, uint16_t) {
   lines_.push_back(PullString(value, StringData, ""));

@@ -9,7 +9,7 @@
 #include "Dispatch.h"
 #include "TElement.h"
 
-class StrListLines;
+class TextItemsView;
 
 class TQWStrList : public TElement {
  public:
@@ -37,7 +37,7 @@ class TQWStrList : public TElement {
 
   const std::vector<std::string>& Items() const { return lines_; }
 
-  // Used by the view.
+  // Replaces an existing line, or appends one; both send onChange.
   bool SetLine(int32_t index, std::string text);
   void AppendLine(std::string text);
 
@@ -45,7 +45,7 @@ class TQWStrList : public TElement {
   void Changed();
 
   std::vector<std::string> lines_;
-  std::shared_ptr<StrListLines> view_;
+  std::shared_ptr<TextItemsView> view_;
 };
 
 QW_METHOD_INDEX(&TQWStrList::doAddLine, 0);

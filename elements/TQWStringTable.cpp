@@ -7,8 +7,9 @@
 #include "QtText.h"
 #include "StringTableDelegate.h"
 #include "StringTableEditor.h"
-#include "StringTableRows.h"
+#include "TextItemsView.h"
 #include "LineCutting.h"
+#include "TextRules.h"
 
 namespace {
 constexpr int32_t kDefaultColumnWidth = 80;
@@ -17,7 +18,13 @@ constexpr int32_t kMaxColumnWidth = 32767;  // beyond this no header can draw
 }  // namespace
 
 TQWStringTable::TQWStringTable(TQWWin* parent)
-    : TQWWin(parent), view_(std::make_shared<StringTableRows>(this)) {
+    : TQWWin(parent),
+      view_(std::make_shared<TextItemsView>(TextItemsView::Access{
+          .get = [this](int32_t row, std::string& out) { return RowText(row, out); },
+          .count = [this] { return RowCount(); },
+          .set = [this](int32_t row, std::string text) { return SetRow(row, text); },
+          .append = [this](std::string text) { AddRow(text); },
+      })) {
   Color = clWindow;
   Border = 0;
 }
@@ -31,9 +38,9 @@ void TQWStringTable::ParseColumns(const std::string& columns, std::vector<std::s
                                   std::vector<int32_t>& widths) {
   titles.clear();
   widths.clear();
-  for (const std::string& line : CutIntoLines(columns)) {
+  for (const std::string_view line : CutIntoLines(columns)) {
     const std::size_t eq = line.find('=');
-    titles.push_back(line.substr(0, eq));
+    titles.emplace_back(line.substr(0, eq));
     int32_t width = kDefaultColumnWidth;
     if (eq != std::string::npos && eq + 1 < line.size()) {
       int64_t number = 0;
@@ -87,7 +94,17 @@ QWidget* TQWStringTable::CreateControl(QWidget* parentWidget) {
                    [this](int column) { FireEvent(onColumnClick, TData::Integer(column)); });
 
   for (int32_t row = 0; row < RowCount(); ++row) FillItem(new QTreeWidgetItem(tree), row);
-  if (Editing) editor_ = new StringTableEditor(this, tree);
+  if (Editing) {
+    editor_ = new StringTableEditor(
+        tree, {.saved =
+                   [this](int row, const std::vector<QString>& texts) {
+                     for (size_t c = 0; c < texts.size(); ++c) {
+                       SetCell(row, static_cast<int32_t>(c), ToCp1251(texts[c]));
+                     }
+                   },
+               .opened = [this](int row) { FireEvent(onEditStart, TData::Integer(row)); },
+               .closed = [this](int row) { FireEvent(onEditEnd, TData::Integer(row)); }});
+  }
   return tree;
 }
 

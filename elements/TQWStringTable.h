@@ -14,7 +14,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
-class StringTableRows;
+class TextItemsView;
 
 class TQWStringTable : public TQWWin {
  public:
@@ -87,7 +87,7 @@ class TQWStringTable : public TQWWin {
   std::vector<std::string> titles_;
   std::vector<int32_t> widths_;
   std::vector<std::vector<std::string>> rows_;
-  std::shared_ptr<StringTableRows> view_;
+  std::shared_ptr<TextItemsView> view_;
   QPointer<StringTableEditor> editor_;  // lives with the table widget
 };
 

@@ -26,9 +26,14 @@ class TQWWinEventBridge : public QObject {
         }
         break;
       }
-      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonDblClick: {
+        // Qt delivers the second press of a quick pair only as the double
+        // click; it is a press all the same.
+        const int button = ButtonNumber(static_cast<QMouseEvent*>(event)->button());
+        if (button >= 0) FireEvent(element_->onMouseDown, TData::Integer(button));
         FireEvent(element_->onDblClick, TData::Null());
         break;
+      }
       case QEvent::KeyPress:
         FireEvent(element_->onKeyDown, TData::Integer(static_cast<QKeyEvent*>(event)->key()));
         break;

@@ -9,6 +9,10 @@
 
 UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
+  // A child of the arrows, so that whoever holds the widget can see whether
+  // a held arrow is still repeating.
+  repeat_.setParent(this);
+  repeat_.setObjectName(QStringLiteral("repeat"));
   repeat_.setSingleShot(false);
   QObject::connect(&repeat_, &QTimer::timeout, this, [this] { Repeat(); });
 }

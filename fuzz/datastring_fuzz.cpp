@@ -15,6 +15,7 @@
 #include "DataString.h"
 #include "FuzzCheck.h"
 #include "ReferenceDataString.h"
+#include "TextRules.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool SameReal(double got, double want) {
 }
 
 void CheckFields(std::string_view text, char separator) {
-  const std::vector<std::string_view> lines = SplitDataLines(text);
+  const std::vector<std::string_view> lines = CutIntoLines(text);
   FUZZ_CHECK(lines == fuzzref::SplitLines(text));
   // Every line is a view into the text, so nothing is copied or lost.
   for (std::string_view line : lines)
@@ -64,7 +65,7 @@ void CheckFields(std::string_view text, char separator) {
   FUZZ_CHECK(slices.legend == legend);
 
   // The field readers on their own, on the whole text as one field.
-  FUZZ_CHECK(ReadDataWhole(text) == fuzzref::ReadWhole(text));
+  FUZZ_CHECK(ParseWholeNumber(text) == fuzzref::ReadWhole(text));
   FUZZ_CHECK(SameReal(ReadDataReal(text), fuzzref::ReadReal(text)));
   std::string_view rest = text;
   std::string_view wantRest = text;

@@ -1,34 +1,39 @@
 #include "DeferredInit.h"
 
-#include <utility>
-#include <vector>
+#include <cstdio>
 
-#include "Dispatch.h"
-
-namespace {
-std::vector<std::pair<DeferredProcedure, void*>> g_list;
-bool g_started = false;
-}  // namespace
+#include "ModelState.h"
 
 void AddDeferredInit(DeferredProcedure procedure, void* element) {
-  g_list.emplace_back(procedure, element);
+  ModelState* state = ModelState::Current();
+  if (!state) {
+    std::fprintf(stderr, "element model: no model state; a deferred initialisation is dropped\n");
+    return;
+  }
+  state->deferredInits.emplace_back(procedure, element);
 }
 
 void RunDeferredInits() {
-  for (size_t i = 0; i < g_list.size(); ++i) {
-    auto [procedure, element] = g_list[i];  // copied: the call may grow the list
+  ModelState* state = ModelState::Current();
+  if (!state) return;
+  for (size_t i = 0; i < state->deferredInits.size(); ++i) {
+    auto [procedure, element] = state->deferredInits[i];  // copied: the call may grow the list
     if (procedure) procedure(element);
   }
-  g_list.clear();
-  g_started = true;
+  state->deferredInits.clear();
+  state->started = true;
 }
 
-bool ApplicationStarted() { return g_started; }
-void SetApplicationStarted(bool started) { g_started = started; }
-int DeferredInitCount() { return static_cast<int>(g_list.size()); }
+bool ApplicationStarted() {
+  const ModelState* state = ModelState::Current();
+  return state && state->started;
+}
 
-void ResetElementModel() {
-  g_list.clear();
-  g_started = false;
-  SetEventDelivery(false);
+void SetApplicationStarted(bool started) {
+  if (ModelState* state = ModelState::Current()) state->started = started;
+}
+
+int DeferredInitCount() {
+  const ModelState* state = ModelState::Current();
+  return state ? static_cast<int>(state->deferredInits.size()) : 0;
 }

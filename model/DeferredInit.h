@@ -1,8 +1,10 @@
 #pragma once
 // The deferred initialisation list: (procedure, element) pairs for elements
 // that need the whole scheme to exist, run once at the main window's start.
+// The list and the started flag belong to the current model state
+// (ModelState.h).
 
-using DeferredProcedure = void (*)(void* element);
+#include "ModelState.h"
 
 void AddDeferredInit(DeferredProcedure procedure, void* element);
 
@@ -17,7 +19,3 @@ void SetApplicationStarted(bool started);
 
 // Number of pairs waiting to run.
 int DeferredInitCount();
-
-// Returns the program-wide state of the element model (delivery, list,
-// started flag) to how a fresh process has it. For test fixtures.
-void ResetElementModel();

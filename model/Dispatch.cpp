@@ -1,7 +1,12 @@
 #include "Dispatch.h"
 
+#include "ModelState.h"
+
 namespace {
-bool g_eventDelivery = false;
+bool Delivering() {
+  const ModelState* state = ModelState::Current();
+  return state && state->eventDelivery;
+}
 
 void Deliver(const TEventLink& link, TData& value) {
   link.procedure(link.element, value, link.index);
@@ -11,17 +16,20 @@ void Deliver(const TEventLink& link, TData& value) {
     value.kind &= static_cast<uint8_t>(~kDispatchMark);
     const TEventLink* next = value.chain;
     value.chain = nullptr;
-    if (!g_eventDelivery || next == nullptr || !next->IsSet()) break;
+    if (!Delivering() || next == nullptr || !next->IsSet()) break;
     next->procedure(next->element, value, next->index);
   }
 }
 }  // namespace
 
-bool EventDelivery() { return g_eventDelivery; }
-void SetEventDelivery(bool on) { g_eventDelivery = on; }
+bool EventDelivery() { return Delivering(); }
+
+void SetEventDelivery(bool on) {
+  if (ModelState* state = ModelState::Current()) state->eventDelivery = on;
+}
 
 void FireEvent(const TEventLink& link, TData& value) {
-  if (!g_eventDelivery || !link.IsSet()) return;
+  if (!Delivering() || !link.IsSet()) return;
   Deliver(link, value);
 }
 
@@ -32,7 +40,7 @@ void FireEvent(const TEventLink& link, TData&& value) {
 
 void ReadDataPoint(const TEventLink& dataPoint, TData& out) {
   out = TData{};
-  if (!g_eventDelivery || !dataPoint.IsSet()) return;
+  if (!Delivering() || !dataPoint.IsSet()) return;
   dataPoint.procedure(dataPoint.element, out, dataPoint.index);
 }
 

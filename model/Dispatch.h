@@ -8,8 +8,8 @@
 #include "TData.h"
 #include "TEventLink.h"
 
-// The program-wide switch: off at start, on from the main window's start until
-// it begins to close.
+// The switch of the current model state: off at start, on from the main
+// window's start until it begins to close. Always off without a state.
 bool EventDelivery();
 void SetEventDelivery(bool on);
 

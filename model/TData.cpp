@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "TextRules.h"
+
 TData TData::Integer(int32_t v) {
   TData d;
   d.kind = kInteger;
@@ -42,21 +44,6 @@ void TData::AppendPart(TData part) {
   TData* last = this;
   while (last->next) last = last->next.get();
   last->next = std::make_shared<TData>(std::move(part));
-}
-
-int32_t ParseWholeNumber(const std::string& text) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  uint32_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
-  }
-  if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
 }
 
 int32_t RoundHalfEven(double v) {

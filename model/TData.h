@@ -43,11 +43,6 @@ struct TData {
   void AppendPart(TData part);
 };
 
-// The whole-number rule for texts: an optional "-" or "+", then decimal
-// digits up to the first character that is not a digit; 32 bits wide,
-// wrapping silently, negated after a leading "-".
-int32_t ParseWholeNumber(const std::string& text);
-
 // A real rounded to the nearest integer, halves to the even one; NaN gives 0
 // and values beyond the 32-bit range give its nearest end.
 int32_t RoundHalfEven(double v);

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 #include "ChartModel.h"
 
 namespace rmc {
@@ -19,5 +21,11 @@ class LayoutCache;
 // and size are the ones it was made for; the picture is the same either way.
 QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size,
                    qreal devicePixelRatio = 1.0, LayoutCache* cache = nullptr);
+
+// Paints `chart`, laid out at `size` logical pixels, with an active
+// `painter` on any device, a vector one (SVG, PDF) included; the painter's
+// state is restored afterwards. False, with nothing painted, for an inactive
+// painter or a size outside the engine's bounds.
+bool PaintChart(QPainter& painter, const ChartModel& chart, const QImage& background, QSize size);
 
 }  // namespace rmc

@@ -3,6 +3,7 @@
 // need beyond the RMC_* calls.
 
 #include <QImage>
+#include <QPainter>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ RMC_API QImage LastImage(int32_t chartId);
 // Draws a chart at a size without changing it; null image for an unknown id.
 RMC_API QImage RenderToImage(int32_t chartId, int32_t width, int32_t height);
 
-// Removes every chart and restarts region numbering at 1, as in a fresh
-// process. For test fixtures.
-RMC_API void ResetEngine();
+// Draws a chart at a size, without changing it, with an active painter on
+// any paint device: a QSvgGenerator or QPdfWriter gets vector shapes and
+// text. The painter's state is kept. False, with nothing painted, for an
+// unknown id, a size outside the limits or no QGuiApplication.
+RMC_API bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height);
 
 }  // namespace rmc

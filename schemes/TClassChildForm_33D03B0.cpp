@@ -36,17 +36,15 @@ void Place(T* control, int32_t left, int32_t top, int32_t width, int32_t height)
 }
 }  // namespace
 
-TQWEditMulti* TClassChildForm_33D03B0::Create(TQWMultiElement* container, TQWWin* parentControl,
-                                              void* owner) {
-  auto* scheme = new TClassChildForm_33D03B0(container, parentControl,
-                                             static_cast<TClassMainForm_3B6FB70*>(owner));
+TQWEditMulti* TClassChildForm_33D03B0::Create(TQWMultiElement*, TQWWin* parentControl,
+                                              TScheme* owner) {
+  // The container takes the scheme over through the port.
+  auto* scheme = new TClassChildForm_33D03B0(parentControl, owner);
   return scheme->HostPort;
 }
 
-TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWMultiElement* container,
-                                                 TQWWin* parentControl,
-                                                 TClassMainForm_3B6FB70* mainScheme)
-    : mainScheme_(mainScheme) {
+TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWWin* parentControl, TScheme* owner)
+    : owner_(owner) {
   // 1 DataForm
   DataForm = parentControl ? add<TQWMainForm>(parentControl) : add<TQWMainForm>();
   DataForm->Caption = "Data from string";
@@ -128,7 +126,7 @@ TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWMultiElement* container,
   HideForm = add<TQWDoData>();
   HideForm->FixedValue = TData::Integer(0);
 
-  HostPort->Join(this, container);
+  HostPort->Join(this);
   SetPort(HostPort);
 
   // links, in table order

@@ -6,7 +6,6 @@
 #include "SchemeElements.h"
 #include "TClassMultiBase.h"
 
-class TClassMainForm_3B6FB70;
 class TQWArrayEnum;
 class TQWButton;
 class TQWDoData;
@@ -23,15 +22,15 @@ class TQWWin;
 class TClassChildForm_33D03B0 : public TClassMultiBase {
  public:
   // `parentControl` is the window that owns the data entry window (null: the
-  // application's main window); `mainScheme` the scheme hosting this one.
-  TClassChildForm_33D03B0(TQWMultiElement* container, TQWWin* parentControl,
-                          TClassMainForm_3B6FB70* mainScheme);
+  // application's main window); `owner` the scheme whose container hosts
+  // this one.
+  TClassChildForm_33D03B0(TQWWin* parentControl, TScheme* owner);
   // Frees the elements, last created first.
   ~TClassChildForm_33D03B0() override;
 
   // The creator function a container is given: builds the scheme and
-  // returns its port.
-  static TQWEditMulti* Create(TQWMultiElement* container, TQWWin* parentControl, void* owner);
+  // returns its port, which the container then connects to itself.
+  static TQWEditMulti* Create(TQWMultiElement* container, TQWWin* parentControl, TScheme* owner);
 
   // Elements, in creation order.
   TQWMainForm* DataForm = nullptr;
@@ -48,7 +47,7 @@ class TClassChildForm_33D03B0 : public TClassMultiBase {
   TQWDoData* SendText = nullptr;
   TQWDoData* HideForm = nullptr;
 
-  TClassMainForm_3B6FB70* MainScheme() const { return mainScheme_; }
+  TScheme* Owner() const { return owner_; }
 
  private:
   template <class T, class... Args>
@@ -56,6 +55,6 @@ class TClassChildForm_33D03B0 : public TClassMultiBase {
     return elements_.Add<T>(std::forward<Args>(args)...);
   }
 
-  TClassMainForm_3B6FB70* mainScheme_;  // not owned
+  TScheme* owner_;  // not owned
   SchemeElements elements_;
 };

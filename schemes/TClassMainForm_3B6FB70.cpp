@@ -32,26 +32,8 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   TitleEdit->Init();
 
   // 3 ChartHost
-  ChartHost = add<TQWRMChart>({.left = 135, .top = 45, .width = 350, .height = 350});
-  ChartHost->AnchorRight = true;
-  ChartHost->AnchorBottom = true;
-  ChartHost->Font = {.name = "Comic Sans MS",
-                     .size = 14,
-                     .style = 0,
-                     .color = static_cast<int32_t>(0xFF000001u),  // system colour 1, the desktop
-                     .charset = 0};
-  ChartHost->TabPosition = 1;
-  ChartHost->Border = 1;
-  ChartHost->ScrollBars = 0;
-  ChartHost->CtrlStyle = 3;
-  ChartHost->BgColor = 0;
-  ChartHost->BgImage = "paper.jpg";
-  ChartHost->Caption = "Qwelt RMChart demo PieChart";
-  ChartHost->FileName = "";
-  ChartHost->JPGFileName = "MyChart.jpg";
-  ChartHost->JPGWidth = 350;
-  ChartHost->JPGHeight = 350;
-  ChartHost->JPGQuality = 75;
+  ChartHost = add<TQWRMChart>(MainWindow);
+  SetUpChartHost(*ChartHost);
   ChartHost->Init();
 
   // 4 ChartStyleBox
@@ -99,26 +81,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
 
   // 10 PieSeries
   PieSeries = add<TQWRMChartPie>();
-  PieSeries->RandomData = true;
-  PieSeries->Separator = ";";
-  PieSeries->RegionLeft = 10;
-  PieSeries->RegionTop = 35;
-  PieSeries->RegionWidth = -5;
-  PieSeries->RegionHeight = -5;
-  PieSeries->RegionFooter = "Qwelt builder software sreate RMChart";
-  PieSeries->RegionBorder = 0;
-  PieSeries->Count = 4;
-  PieSeries->PieStyle = 7;
-  PieSeries->PieAlign = 0;
-  PieSeries->Explode = -2;
-  PieSeries->Lucent = 1;
-  PieSeries->StartAngle = 0;
-  PieSeries->ValueLabels = 1;
-  PieSeries->Legend = true;
-  PieSeries->LegendFont = {.name = "Arial", .size = 8, .style = 1, .color = 0, .charset = 1};
-  PieSeries->LegendAlign = 5;
-  PieSeries->LegendStyle = 0;
-  PieSeries->LegendColor = 0xC0DCC0;
+  SetUpPieSeries(*PieSeries);
 
   // 11 LegendAlignLabel
   LegendAlignLabel = add<TQWLabel>({.left = 10, .top = 120, .width = 66, .height = 17});
@@ -226,7 +189,10 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   SaveJpgDialog->Filter = "Graphic jpg file|*.jpg";
   SaveJpgDialog->InitialDir = ".";
   SaveJpgDialog->FileName = "MyChart_JPG";
-  SaveJpgDialog->Options = kAskBeforeOverwrite | kFolderMustExist | kFileMustExist;
+  // The platform's default options ask for an existing file as well, which
+  // refuses every new name; the export always writes MyChart.jpg whatever
+  // name is chosen, so this dialog drops that one requirement.
+  SaveJpgDialog->Options = kAskBeforeOverwrite | kFolderMustExist;
 
   // Event links, in table order; the data links come between the first two.
   link<&TQWRMChart::doCaption>(TitleEdit->onChange, ChartHost);                 // 1
@@ -259,4 +225,53 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   PieSeries->Chart = ChartHost->ChartInterface();
   DataEntry->SetCreator(&TClassChildForm_33D03B0::Create);
   MainWindow->EnableTabNavigation();
+}
+
+void TClassMainForm_3B6FB70::SetUpChartHost(TQWRMChart& host) {
+  host.Left = 135;
+  host.Top = 45;
+  host.Width = 350;
+  host.Height = 350;
+  host.AnchorRight = true;
+  host.AnchorBottom = true;
+  host.Font = {.name = "Comic Sans MS",
+               .size = 14,
+               .style = 0,
+               .color = static_cast<int32_t>(0xFF000001u),  // system colour 1, the desktop
+               .charset = 0};
+  host.TabPosition = 1;
+  host.Border = 1;
+  host.ScrollBars = 0;
+  host.CtrlStyle = 3;
+  host.BgColor = 0;
+  host.BgImage = "paper.jpg";
+  host.Caption = "Qwelt RMChart demo PieChart";
+  host.FileName = "";
+  host.JPGFileName = "MyChart.jpg";
+  host.JPGWidth = 350;
+  host.JPGHeight = 350;
+  host.JPGQuality = 75;
+}
+
+void TClassMainForm_3B6FB70::SetUpPieSeries(TQWRMChartPie& pie) {
+  pie.RandomData = true;
+  pie.Separator = std::string(1, ';');  // GCC 12 warns falsely (-Wrestrict) on the literal ";"
+  pie.RegionLeft = 10;
+  pie.RegionTop = 35;
+  pie.RegionWidth = -5;
+  pie.RegionHeight = -5;
+  pie.RegionFooter = "Qwelt builder software sreate RMChart";
+  pie.RegionBorder = 0;
+  pie.Count = 4;
+  pie.PieStyle = 7;
+  pie.PieAlign = 0;
+  pie.Explode = -2;
+  pie.Lucent = 1;
+  pie.StartAngle = 0;
+  pie.ValueLabels = 1;
+  pie.Legend = true;
+  pie.LegendFont = {.name = "Arial", .size = 8, .style = 1, .color = 0, .charset = 1};
+  pie.LegendAlign = 5;
+  pie.LegendStyle = 0;
+  pie.LegendColor = 0xC0DCC0;
 }

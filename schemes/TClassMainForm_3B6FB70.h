@@ -21,13 +21,12 @@
 #include "TQWRMChartPie.h"
 #include "TQWSDialog.h"
 #include "TQWUpDown.h"
+#include "TScheme.h"
 
-class TClassMainForm_3B6FB70 {
+class TClassMainForm_3B6FB70 : public TScheme {
  public:
   TClassMainForm_3B6FB70();
-  ~TClassMainForm_3B6FB70() = default;
-  TClassMainForm_3B6FB70(const TClassMainForm_3B6FB70&) = delete;
-  TClassMainForm_3B6FB70& operator=(const TClassMainForm_3B6FB70&) = delete;
+  ~TClassMainForm_3B6FB70() override = default;
 
   // Elements, in creation order.
   TQWMainForm* MainWindow = nullptr;           // 1
@@ -57,6 +56,13 @@ class TClassMainForm_3B6FB70 {
   TQWODialog* OpenChartDialog = nullptr;        // 25
   TQWButton* SaveJpgButton = nullptr;           // 26
   TQWSDialog* SaveJpgDialog = nullptr;          // 27
+
+  // The settings of rows 3 (ChartHost, its place included) and 10
+  // (PieSeries). The constructor applies them before the host's Init and the
+  // pie's deferred start; the chart elements' suites set up their host and
+  // pie from the same rows.
+  static void SetUpChartHost(TQWRMChart& host);
+  static void SetUpPieSeries(TQWRMChartPie& pie);
 
  private:
   // Where a control sits inside the main window: Left, Top, Width, Height.

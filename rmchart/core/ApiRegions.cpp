@@ -1,4 +1,6 @@
-// Regions and their caption strips.
+// Regions and their caption strips. Every region call takes the next region
+// number, whether it adds a region or is refused, so that a caller counting
+// its region calls never falls out of step with the engine.
 
 #include "ApiSupport.h"
 #include "Engine.h"
@@ -84,6 +86,7 @@ extern "C" {
 
 int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
   const int32_t result = AddRegionRecord(chartId, region);
+  if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) TraceLine("RMC_ADDREGIONI").Int(chartId).Region(region).Emit(result);
   return result;
 }
@@ -91,6 +94,7 @@ int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
 int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
                       const char* footer, int32_t border) {
   const int32_t result = AddRegionPlain(chartId, left, top, width, height, footer, border);
+  if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) {
     TraceLine("RMC_ADDREGION").Int(chartId).Int(left).Int(top).Int(width).Int(height)
         .Text(footer).Int(border).Emit(result);

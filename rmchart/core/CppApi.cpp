@@ -1,7 +1,6 @@
 // The C++ companion (rmchart_cpp.h).
 
 #include "Engine.h"
-#include "RandomSource.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
 
@@ -25,10 +24,11 @@ QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
   return engine.Render(*chart, QSize(width, height));
 }
 
-void ResetEngine() {
-  Engine::Instance().Reset();
-  RandomSource::Instance().Reseed();
-  TraceSink::Instance().ReopenFromEnvironment();
+bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height) {
+  Engine& engine = Engine::Instance();
+  const ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr || !SizeAllowed(width, height)) return false;
+  return engine.Render(*chart, painter, QSize(width, height));
 }
 
 }  // namespace rmc

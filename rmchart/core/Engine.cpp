@@ -114,8 +114,16 @@ QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRati
   if (size.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
     return {};
   }
-  const QImage picture = ShowsPicture(chart.model) ? pictures_.Get(chart.model.bgImage) : QImage();
-  return RenderChart(chart.model, picture, size, devicePixelRatio, &chart.layouts);
+  return RenderChart(chart.model, Picture(chart.model), size, devicePixelRatio, &chart.layouts);
+}
+
+bool Engine::Render(const ChartEntry& chart, QPainter& painter, QSize size) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  return PaintChart(painter, chart.model, Picture(chart.model), size);
+}
+
+QImage Engine::Picture(const ChartModel& model) {
+  return ShowsPicture(model) ? pictures_.Get(model.bgImage) : QImage();
 }
 
 int32_t Engine::Draw(ChartEntry& chart) {

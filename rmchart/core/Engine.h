@@ -11,6 +11,8 @@
 #include "PictureCache.h"
 #include "rmchart.h"
 
+class QPainter;
+
 namespace rmc {
 
 class Engine {
@@ -41,6 +43,9 @@ class Engine {
   // A fresh picture at `size` (a new layout, not a scaled copy); null when
   // the size is empty or there is no QGuiApplication to draw with.
   QImage Render(const ChartEntry& chart, QSize size, qreal devicePixelRatio = 1.0);
+  // The same drawing with an active painter on any device (SVG, PDF, ...);
+  // false, with nothing painted, where Render would give a null picture.
+  bool Render(const ChartEntry& chart, QPainter& painter, QSize size);
 
   // Back to the state of a fresh process.
   void Reset();
@@ -50,6 +55,9 @@ class Engine {
   ~Engine();
   void AttachView(ChartEntry& chart, QWidget* parent);
   void PlaceView(ChartEntry& chart);
+  // The background picture the chart's style shows; a null image when the
+  // style shows none (the file is then not read).
+  QImage Picture(const ChartModel& model);
 
   std::map<int32_t, std::unique_ptr<ChartEntry>> charts_;
   int32_t nextRegion_ = 1;

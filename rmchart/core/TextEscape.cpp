@@ -31,11 +31,27 @@ std::size_t Utf8SequenceLength(std::string_view in) {
   return length;
 }
 
+// A byte that stands for itself inside a quoted text.
+bool PlainByte(unsigned char byte) {
+  return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
+}
+
 }  // namespace
 
 void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
-  for (const char ch : text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Printable ASCII goes out as it is, a whole run at a time: chart files
+    // are mostly such text, and a text may be many megabytes long.
+    std::size_t run = i;
+    while (run < text.size() && PlainByte(static_cast<unsigned char>(text[run]))) ++run;
+    if (run > i) {
+      out.append(text.substr(i, run - i));
+      i = run;
+      continue;
+    }
+    const char ch = text[i++];
     const auto byte = static_cast<unsigned char>(ch);
     switch (ch) {
       case '"': out += "\\\""; continue;
@@ -49,8 +65,6 @@ void AppendQuoted(std::string& out, std::string_view text) {
       out += "\\x";
       out += kHex[byte >> 4];
       out += kHex[byte & 0xF];
-    } else if (byte < 0x80) {
-      out += ch;
     } else {
       out += Cp1251ToUtf8(std::string_view(&ch, 1));
     }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kLegendMargin = 4;
 constexpr std::size_t kMaxSeriesDrawn = 64;
+// A pie of a smaller radius than this gives its room back: its labels go
+// first, then a legend that takes a side.
+constexpr double kSmallestReadablePie = 22;
 
 QRectF FaceRect(CtrlStyle style, const QRectF& r) {
   switch (style) {
@@ -70,8 +73,54 @@ QPointF FloatingPosition(LegendPlace place, const QRectF& plot, QSizeF size,
   }
 }
 
+// What grows with the picture: value-label and footer text with the square
+// root of its area over that of a 350 x 350 chart (never below today's
+// sizes), and the margins once the chart is larger than the main window's.
+struct Growth {
+  double text = 1;
+  double margin = 4;   // around a pie
+  double legendGap = 6; // between a side legend and the pies
+};
+
+Growth GrowthFor(QSize size) {
+  const double w = std::max(0, size.width()), h = std::max(0, size.height());
+  Growth g;
+  g.text = std::max(1.0, std::sqrt(w * h) / 350.0);
+  const double side = std::min(w, h);
+  g.margin = 4 + 0.06 * std::max(0.0, side - 348);
+  g.legendGap = std::max(6.0, 0.03 * side);
+  return g;
+}
+
+// A centred legend over a doughnut: as many entries as the hole holds, the
+// box within the hole's ellipse; none when not one entry reads there.
+void FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::vector<int32_t>& colors,
+                     const QString& family, const PieGeom& pie) {
+  const double a = pie.rx * pie.holeRatio - 2, b = pie.ry * pie.holeRatio - 2;
+  const QPointF c = pie.center;
+  auto inside = [&](const QSizeF& s) {
+    const double x = s.width() / 2 / a, y = s.height() / 2 / b;
+    return a > 0 && b > 0 && x * x + y * y <= 1.0;
+  };
+  if (inside(legend.box.size())) {
+    MoveLegend(legend, c - QPointF(legend.box.width() / 2, legend.box.height() / 2));
+    return;
+  }
+  // Try boxes from tall and narrow to short and wide along the ellipse.
+  for (double t = 0.95; t >= 0.2; t -= 0.05) {
+    const QSizeF limit(2 * a * std::sqrt(1 - t * t), 2 * b * t);
+    LegendGeom trial = BuildLegend(model, colors, family, LegendPlace::CustomCenter, limit);
+    if (!trial.visible || trial.entries.empty() || !inside(trial.box.size())) continue;
+    MoveLegend(trial, c - QPointF(trial.box.width() / 2, trial.box.height() / 2));
+    legend = std::move(trial);
+    return;
+  }
+  legend = LegendGeom{};
+}
+
 RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size,
                         const QColor& under) {
+  const Growth scale = GrowthFor(size);
   RegionGeom g;
   g.rect = RegionRect(rm, size);
   g.border = rm.border != 0;
@@ -83,7 +132,7 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     plot.setTop(g.caption.strip.bottom());
   }
   if (!rm.footer.empty()) {
-    g.footerFont = FontKey{family, 7, false};
+    g.footerFont = FontKey{family, 7 * scale.text, false};
     const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
     if (plot.height() >= 3 * fh) {
       g.footer = FontFor(g.footerFont).metrics.elidedText(TextFromCp1251(rm.footer), Qt::ElideRight,
@@ -101,6 +150,8 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
   LegendPlace place = rm.legend ? DecodeLegendPlace(rm.legend->alignment) : LegendPlace::None;
   std::optional<QRectF> avoid;
   const double m = kLegendMargin;
+  const double gap = scale.legendGap;
+  const QRectF plotWithoutLegend = plot;
   if (rm.legend && place != LegendPlace::None && place != LegendPlace::OnLabels) {
     QSizeF maxSize;
     if (place == LegendPlace::Top || place == LegendPlace::Bottom)
@@ -117,19 +168,19 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
       switch (place) {
         case LegendPlace::Top:
           MoveLegend(g.legend, {plot.center().x() - b.width() / 2, plot.top() + m});
-          plot.setTop(g.legend.box.bottom());
+          plot.setTop(g.legend.box.bottom() + gap);
           break;
         case LegendPlace::Bottom:
           MoveLegend(g.legend, {plot.center().x() - b.width() / 2, plot.bottom() - m - b.height()});
-          plot.setBottom(g.legend.box.top());
+          plot.setBottom(g.legend.box.top() - gap);
           break;
         case LegendPlace::Left:
           MoveLegend(g.legend, {plot.left() + m, plot.center().y() - b.height() / 2});
-          plot.setLeft(g.legend.box.right());
+          plot.setLeft(g.legend.box.right() + gap);
           break;
         case LegendPlace::Right:
           MoveLegend(g.legend, {plot.right() - m - b.width(), plot.center().y() - b.height() / 2});
-          plot.setRight(g.legend.box.left());
+          plot.setRight(g.legend.box.left() - gap);
           break;
         default:
           if (place != LegendPlace::Custom) {
@@ -144,24 +195,62 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
 
   const std::size_t count = std::min(rm.series.size(), kMaxSeriesDrawn);
   const std::string_view legendText = rm.legend ? std::string_view(rm.legend->text) : std::string_view();
-  for (std::size_t i = 0; i < count; ++i) {
-    const double w = plot.width() / double(count);
-    const QRectF room(plot.left() + w * double(i), plot.top(), w, plot.height());
-    PieRequest q;
-    q.series = &rm.series[i];
-    // Slice names are needed only when a label shows them.
-    if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
-      q.labels = SplitLegendText(legendText, rm.series[i].values.size());
-    q.family = family;
-    q.labelsFromLegend = place == LegendPlace::OnLabels;
-    q.under = under;
-    if (avoid && avoid->intersects(room)) q.avoid = avoid;
-    g.pies.push_back(LayoutPie(q, room));
+  std::vector<QRectF> labelObstacles;
+  if (g.legend.visible && IsFloating(place) && place != LegendPlace::Custom)
+    labelObstacles.push_back(g.legend.box);
+  auto layoutPies = [&](const QRectF& area, bool dropLabels) {
+    std::vector<PieGeom> pies;
+    // Neighbouring series stand apart by more than their margins.
+    const double gap = count > 1 ? std::max(8.0, area.width() * 0.04) : 0.0;
+    const double w = (area.width() - gap * double(count - 1)) / double(std::max<std::size_t>(count, 1));
+    for (std::size_t i = 0; i < count; ++i) {
+      const QRectF room(area.left() + (w + gap) * double(i), area.top(), std::max(0.0, w), area.height());
+      PieRequest q;
+      q.series = &rm.series[i];
+      // Slice names are needed only when a label shows them.
+      if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
+        q.labels = SplitLegendText(legendText, rm.series[i].values.size());
+      q.family = family;
+      q.labelsFromLegend = place == LegendPlace::OnLabels;
+      q.under = under;
+      q.margin = scale.margin;
+      q.textScale = scale.text;
+      q.dropLabels = dropLabels;
+      q.labelObstacles = labelObstacles;
+      if (avoid && avoid->intersects(room)) q.avoid = avoid;
+      pies.push_back(LayoutPie(q, room));
+    }
+    return pies;
+  };
+  auto tooSmall = [](const std::vector<PieGeom>& pies) {
+    return std::any_of(pies.begin(), pies.end(),
+                       [](const PieGeom& p) { return p.rx > 0 && p.rx < kSmallestReadablePie; });
+  };
+  auto hasLabels = [](const std::vector<PieGeom>& pies) {
+    return std::any_of(pies.begin(), pies.end(), [](const PieGeom& p) { return !p.labels.empty(); });
+  };
+  // A chart too small to read gives up its labels first, then its legend,
+  // rather than drawing a stub of a pie among fragments.
+  g.pies = layoutPies(plot, false);
+  if (tooSmall(g.pies) && hasLabels(g.pies)) g.pies = layoutPies(plot, true);
+  if (tooSmall(g.pies) && g.legend.visible && g.plotArea != plotWithoutLegend) {
+    g.legend = LegendGeom{};
+    avoid.reset();
+    labelObstacles.clear();
+    g.plotArea = plot = plotWithoutLegend;
+    g.pies = layoutPies(plot, false);
+    if (tooSmall(g.pies) && hasLabels(g.pies)) g.pies = layoutPies(plot, true);
   }
   if (place == LegendPlace::Custom && g.legend.visible) {
-    const QRectF fp = g.pies.empty() ? QRectF(plot.center(), QSizeF(0, 0)) : g.pies.front().footprint;
+    // Beside the pie and its labels, level with the pie's top.
+    QRectF fp = g.pies.empty() ? QRectF(plot.center(), QSizeF(0, 0)) : g.pies.front().footprint;
+    if (!g.pies.empty())
+      for (const LabelGeom& l : g.pies.front().labels) fp |= l.box;
     MoveLegend(g.legend, FloatingPosition(place, plot, g.legend.box.size(), fp));
   }
+  if (place == LegendPlace::CustomCenter && g.legend.visible && !g.pies.empty() &&
+      g.pies.front().holeRatio > 0)
+    FitLegendInHole(g.legend, *rm.legend, colors, family, g.pies.front());
   return g;
 }
 

@@ -1,6 +1,8 @@
 #include "FramePainter.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
+#include <QPainter>
 
 #include "Colors.h"
 #include "TextPainter.h"
@@ -45,8 +47,21 @@ void PaintChartBackground(QPainter& p, const ChartGeom& g, const QImage& picture
     p.drawImage(g.rect, picture);
   } else if (g.ctrlStyle == CtrlStyle::ImageTiled) {
     QBrush tiles(picture);
-    tiles.setTransform(QTransform::fromTranslate(g.rect.left(), g.rect.top()));
-    p.fillRect(g.rect, tiles);
+    const QPaintEngine* engine = p.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::SVG) {
+      tiles.setTransform(QTransform::fromTranslate(g.rect.left(), g.rect.top()));
+      p.fillRect(g.rect, tiles);
+      return;
+    }
+    // Qt's SVG writer accepts a texture brush but writes no fill for it, so
+    // an SVG file takes the tiled area as one picture.
+    QImage sheet(g.rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (sheet.isNull()) return;
+    sheet.fill(Qt::transparent);
+    QPainter sp(&sheet);
+    sp.fillRect(sheet.rect(), tiles);
+    sp.end();
+    p.drawImage(g.rect.topLeft(), sheet);
   }
 }
 

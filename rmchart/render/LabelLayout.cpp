@@ -35,28 +35,223 @@ double NormDeg(double a) {
   return a < 0 ? a + 360.0 : a;
 }
 
-struct Outside {
+double Mid(const SliceGeom& s) { return (s.start + s.span / 2) * kDeg; }
+
+// One outside label on its way to the ring; positions relative to the pie's centre.
+struct RingItem {
   std::size_t request;
   bool right;
-  double wantY;
-  double h;
+  double wantTop;  // where its box would stand, level with its slice
+  double anchorX;  // the ring point on its bisector
+  double w, h;
   double value;
-  double y = 0;
+  bool up = false;     // its slice's bisector points above the centre
+  double slant = 0;    // |cos| of the bisector: 0 straight up or down
+  double top = 0;
 };
 
-// Pushes the boxes of one side apart, keeping them within [top, bottom].
-void Spread(std::vector<Outside*>& side, double top, double bottom) {
-  std::sort(side.begin(), side.end(), [](auto* a, auto* b) { return a->wantY < b->wantY; });
+// Pushes the boxes of one side (sorted by wantTop) apart, each group of
+// touching boxes centred on what its members want, so a crowd spreads both
+// ways from its slices rather than running off downwards.
+void SpreadApart(std::vector<RingItem*>& side) {
+  struct Cluster {
+    std::size_t first, count;
+    double height, sum;  // sum of (wantTop - offset within the group)
+    double Top() const { return sum / double(count); }
+  };
+  std::vector<Cluster> groups;
+  for (std::size_t i = 0; i < side.size(); ++i) {
+    Cluster c{i, 1, side[i]->h, side[i]->wantTop};
+    while (!groups.empty() && groups.back().Top() + groups.back().height > c.Top()) {
+      const Cluster p = groups.back();
+      groups.pop_back();
+      c = Cluster{p.first, p.count + c.count, p.height + c.height,
+                  p.sum + c.sum - double(c.count) * p.height};
+    }
+    groups.push_back(c);
+  }
+  for (const Cluster& c : groups) {
+    double y = c.Top();
+    for (std::size_t k = c.first; k < c.first + c.count; ++k) {
+      side[k]->top = y;
+      y += side[k]->h;
+    }
+  }
+}
+
+// Keeps the spread boxes of one side within [top, bottom] in their order.
+void KeepWithin(std::vector<RingItem*>& side, double top, double bottom) {
   double y = top;
-  for (auto* o : side) {
-    o->y = std::max(o->wantY - o->h / 2, y);
-    y = o->y + o->h;
+  for (RingItem* o : side) {
+    o->top = std::max(o->top, y);
+    y = o->top + o->h;
   }
   double limit = bottom;
   for (auto it = side.rbegin(); it != side.rend(); ++it) {
-    (*it)->y = std::min((*it)->y, limit - (*it)->h);
-    limit = (*it)->y;
+    (*it)->top = std::min((*it)->top, limit - (*it)->h);
+    limit = (*it)->top;
   }
+}
+
+// The pie's body widened by the ring gap and the pull-out: how far from the
+// centre line a label box spanning [top, bottom] must start.
+struct Clearance {
+  double rx, ry, depth;
+  double At(double top, double bottom) const {
+    double dy;  // from the box to the band between the top face and the bottom rim
+    if (bottom < 0) dy = -bottom;
+    else if (top > depth) dy = top - depth;
+    else return rx;
+    if (dy >= ry) return 0;
+    return rx * std::sqrt(1 - (dy / ry) * (dy / ry));
+  }
+};
+
+// Stacked labels: columns above and below the pie, left and right of its
+// centre line, for rooms too narrow for labels beside it. In each column the
+// labels of the slices nearest the centre line stand nearest the pie, so the
+// leaders from further out pass outside them.
+void Stack(std::vector<RingItem>& items, double above, double below, double capacity,
+           std::vector<RingItem>& kept) {
+  constexpr double kInset = 2;  // from the centre line
+  for (bool right : {false, true}) {
+    std::vector<RingItem*> column;
+    for (RingItem& o : items)
+      if (o.right == right) column.push_back(&o);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
+    double used = 0;
+    std::size_t fit = 0;
+    while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->h;
+    column.resize(fit);
+    std::stable_sort(column.begin(), column.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->slant < b->slant; });
+    double up = above, down = below;
+    for (RingItem* o : column) {
+      if (o->up) {
+        o->top = up - o->h;
+        up = o->top;
+      } else {
+        o->top = down;
+        down += o->h;
+      }
+      o->anchorX = right ? kInset : -kInset;
+      kept.push_back(*o);
+    }
+  }
+}
+
+// Everything the outside labels of a pie centred at the origin need: their
+// boxes on the ring, pushed apart per side and, when `top` and `bottom` are
+// finite, kept within them; or, `stacked`, in columns above and below.
+std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                              const std::vector<std::size_t>& spilled, double maxColumnHeight,
+                              double top, double bottom, bool stacked) {
+  const double h = std::ceil(FontFor(pie.labelFont).metrics.height());
+  const double gap = RingGap(h);
+  double reachX = 0, reachY = 0;
+  for (const SliceGeom& s : pie.slices) {
+    reachX = std::max(reachX, std::fabs(s.offset.x()));
+    reachY = std::max(reachY, std::fabs(s.offset.y()));
+  }
+  std::vector<RingItem> items;
+  items.reserve(spilled.size());
+  for (std::size_t r : spilled) {
+    const LabelRequest& q = requests[r];
+    const SliceGeom& s = pie.slices[q.sliceIndex];
+    const double m = Mid(s), c = std::cos(m), sn = std::sin(m);
+    const double ax = s.offset.x() + (pie.rx + gap) * c;
+    const double ay = s.offset.y() + (pie.ry + gap) * sn + (sn > 0 ? pie.depth : 0.0);
+    // The box's corner nearest the pie touches the ring point: level with it
+    // at the sides, standing on it at the top, hanging from it at the bottom.
+    const double boxH = h * q.outsideLines;
+    const double centreY = ay + boxH / 2 * sn;
+    items.push_back(RingItem{r, c >= -1e-9, centreY - boxH / 2, ax, q.outsideWidth, boxH, q.value,
+                             sn < 0, std::fabs(c)});
+  }
+  if (stacked) {
+    const double above = -(pie.ry + reachY + gap), below = pie.ry + pie.depth + reachY + gap;
+    std::vector<RingItem> kept;
+    Stack(items, above, below, std::max(0.0, maxColumnHeight - (below - above)), kept);
+    return kept;
+  }
+  std::vector<RingItem*> sides[2];
+  for (RingItem& o : items) sides[o.right ? 1 : 0].push_back(&o);
+  const double capacityHeight = std::max(0.0, maxColumnHeight);
+  const Clearance clear{pie.rx + gap + reachX, pie.ry + gap + reachY, pie.depth};
+  std::vector<RingItem> kept;
+  for (auto& side : sides) {
+    // As many labels as the column holds; the largest slices keep theirs.
+    std::stable_sort(side.begin(), side.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
+    double used = 0;
+    std::size_t fit = 0;
+    while (fit < side.size() && used + side[fit]->h <= capacityHeight) used += side[fit++]->h;
+    side.resize(fit);
+    std::stable_sort(side.begin(), side.end(),
+                     [](const RingItem* a, const RingItem* b) { return a->wantTop < b->wantTop; });
+    SpreadApart(side);
+    if (std::isfinite(top) && std::isfinite(bottom)) KeepWithin(side, top, bottom);
+    for (RingItem* o : side) kept.push_back(*o);
+  }
+  for (RingItem& o : kept) {
+    const double edge = clear.At(o.top, o.top + o.h);
+    o.anchorX = o.right ? std::max(o.anchorX, edge) : std::min(o.anchorX, -edge);
+  }
+  return kept;
+}
+
+QRectF BoxOf(const RingItem& o) {
+  return QRectF(o.right ? o.anchorX : o.anchorX - o.w, o.top, o.w, o.h);
+}
+
+// Inside boxes of the requests that fit on their slice; an empty box for the others.
+std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                                const std::vector<QRectF>& obstacles) {
+  const double h = std::ceil(FontFor(pie.labelFont).metrics.height());
+  const double ringMid = pie.holeRatio > 0 ? (1.0 + pie.holeRatio) / 2 : 0.62;
+  std::vector<QRectF> boxes(requests.size());
+  std::vector<QRectF> taken;
+  for (std::size_t r = 0; r < requests.size(); ++r) {
+    const LabelRequest& q = requests[r];
+    if (q.forceOutside) continue;
+    const SliceGeom& s = pie.slices[q.sliceIndex];
+    const double m = Mid(s);
+    // On the bisector, at the usual depth first, then nearer the rim or the
+    // centre where a thin slice has more room.
+    const double pie3[] = {ringMid, 0.74, 0.5};
+    const double ring1[] = {ringMid};
+    const bool ring = pie.holeRatio > 0;
+    for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
+      const QPointF at =
+          pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
+      const QRectF box(at.x() - q.width / 2, at.y() - h / 2, q.width, h);
+      auto meets = [&](const QRectF& o) { return o.intersects(box); };
+      if (std::any_of(taken.begin(), taken.end(), meets) ||
+          std::any_of(obstacles.begin(), obstacles.end(), meets) || !BoxInsideSlice(pie, s, box))
+        continue;
+      taken.push_back(box);
+      boxes[r] = box;
+      break;
+    }
+  }
+  return boxes;
+}
+
+// Where a leader from `elbow` meets its label's box: the foot or head of a
+// box standing over or under it, else the near side, as level with the elbow
+// as the box's lines allow (so leaders pushed apart keep their order).
+QPointF LeaderEnd(QPointF elbow, const QRectF& box, double lineH) {
+  if (elbow.x() > box.left() && elbow.x() < box.right())
+    return {elbow.x(), elbow.y() > box.bottom() ? box.bottom() + 1 : box.top() - 1};
+  const double x = elbow.x() <= box.left() ? box.left() - 1 : box.right() + 1;
+  const double lo = box.top() + lineH / 2 - 2, hi = std::max(lo, box.bottom() - lineH / 2 + 2);
+  return {x, std::clamp(elbow.y(), lo, hi)};
+}
+
+// Whether a shortened text still reads as its own: a few letters and the ellipsis.
+bool Readable(const QString& shortened, const QString& full) {
+  return shortened == full || shortened.size() >= 5;
 }
 
 }  // namespace
@@ -96,96 +291,116 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
   return true;
 }
 
-void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF& area,
-                 const QColor& under, const QRectF& avoid) {
-  const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
-  const double h = std::ceil(fm.height());
-  std::vector<QRectF> inside;
-  std::vector<Outside> outside;
-  const double ringMid = pie.holeRatio > 0 ? (1.0 + pie.holeRatio) / 2 : 0.62;
-  for (std::size_t r = 0; r < requests.size(); ++r) {
-    const LabelRequest& q = requests[r];
-    const SliceGeom& s = pie.slices[q.sliceIndex];
-    const double m = (s.start + s.span / 2) * kDeg;
-    const double w = std::ceil(fm.horizontalAdvance(q.text)) + 2;
-    if (!q.forceOutside) {
-      // On the bisector, at the usual depth first, then nearer the rim or the
-      // centre where a thin slice has more room.
-      const double pie3[] = {ringMid, 0.74, 0.5};
-      const double ring1[] = {ringMid};
-      const bool ring = pie.holeRatio > 0;
-      bool placed = false;
-      for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
-        const QPointF at =
-            pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
-        const QRectF box(at.x() - w / 2, at.y() - h / 2, w, h);
-        const bool clear = std::none_of(inside.begin(), inside.end(),
-                                        [&](const QRectF& o) { return o.intersects(box); });
-        if (!clear || !BoxInsideSlice(pie, s, box)) continue;
-        inside.push_back(box);
-        LabelGeom g;
-        g.text = q.text;
-        g.box = box;
-        g.textColor = ContrastText(Over(s.color, under));
-        pie.labels.push_back(g);
-        placed = true;
-        break;
+void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
+                   const std::vector<std::size_t>& oneLine, TextWidths& widths) {
+  auto widthOf = [&](const QString& t) { return widths.Of(t) + 2; };
+  for (LabelRequest& q : requests) {
+    q.width = widthOf(q.text);
+    q.outsideText = q.text;
+    q.outsideWidth = q.width;
+    q.outsideLines = 1;
+    if (q.width <= wrapWidth ||
+        std::binary_search(oneLine.begin(), oneLine.end(), pie.slices[q.sliceIndex].index))
+      continue;
+    // The break at a space that leaves the wider line narrowest, but never
+    // one that parts a number from the word before it ("Item" over "8: 8%")
+    // other than the value from its name ("Item 8:" over "8%").
+    for (qsizetype at = q.text.indexOf(QLatin1Char(' ')); at > 0;
+         at = q.text.indexOf(QLatin1Char(' '), at + 1)) {
+      const QString a = q.text.left(at), b = q.text.mid(at + 1).trimmed();
+      if (b.isEmpty() || (b.front().isDigit() && !a.endsWith(QLatin1Char(':')))) continue;
+      const double w = std::max(widthOf(a), widthOf(b));
+      if (w < q.outsideWidth) {
+        q.outsideWidth = w;
+        q.outsideText = a + QLatin1Char('\n') + b;
+        q.outsideLines = 2;
       }
-      if (placed) continue;
     }
-    const QPointF c = pie.center + s.offset;
-    const double wantY = c.y() + (pie.ry + 8) * std::sin(m) +
-                         (std::sin(m) > 0 ? pie.depth : 0.0);
-    outside.push_back(Outside{r, std::cos(m) >= 0, wantY, h, q.value});
   }
-  if (outside.empty()) return;
+}
 
-  // Each side holds as many labels as its height allows (less a corner
-  // legend standing in its column); the largest slices keep theirs.
-  std::vector<Outside*> sides[2];
-  for (auto& o : outside) sides[o.right ? 1 : 0].push_back(&o);
-  double reach = 0;
-  for (const auto& s : pie.slices) reach = std::max(reach, std::hypot(s.offset.x(), s.offset.y()));
-  for (int side = 0; side < 2; ++side) {
-    auto& list = sides[side];
-    double top = area.top(), bottom = area.bottom();
-    const double edge = pie.rx + reach + 12;
-    const QRectF column =
-        (side == 1 ? QRectF(QPointF(pie.center.x() + edge, top), area.bottomRight())
-                   : QRectF(area.topLeft(), QPointF(pie.center.x() - edge, bottom)))
-            .normalized();
-    if (!avoid.isEmpty() && avoid.intersects(column)) {
-      if (avoid.center().y() < area.center().y()) top = std::max(top, avoid.bottom() + 2);
-      else bottom = std::min(bottom, avoid.top() - 2);
+double RingGap(double lineHeight) { return std::ceil(lineHeight * 0.45) + 2; }
+
+std::vector<std::size_t> SpilledLabels(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                                       const std::vector<QRectF>& obstacles) {
+  const std::vector<QRectF> boxes = InsideBoxes(pie, requests, obstacles);
+  std::vector<std::size_t> out;
+  for (std::size_t r = 0; r < boxes.size(); ++r)
+    if (boxes[r].isEmpty()) out.push_back(r);
+  return out;
+}
+
+RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                  const std::vector<std::size_t>& spilled, double top, double bottom, bool stacked) {
+  RingPlan plan;
+  plan.bounds = pie.footprint.translated(-pie.center);
+  for (const RingItem& o : Arrange(pie, requests, spilled, bottom - top, top, bottom, stacked)) {
+    plan.boxes.push_back(BoxOf(o));
+    plan.kept.push_back(o.request);
+    plan.bounds |= plan.boxes.back();
+  }
+  return plan;
+}
+
+void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
+                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked) {
+  const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
+  const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
+  std::vector<std::size_t> spilled;
+  for (std::size_t r = 0; r < requests.size(); ++r) {
+    if (inside[r].isEmpty()) {
+      spilled.push_back(r);
+      continue;
     }
-    const auto capacity = std::size_t(std::max(0.0, (bottom - top) / h));
-    if (list.size() > capacity) {
-      std::nth_element(list.begin(), list.begin() + std::ptrdiff_t(capacity), list.end(),
-                       [](auto* a, auto* b) { return a->value > b->value; });
-      list.resize(capacity);
+    const SliceGeom& s = pie.slices[requests[r].sliceIndex];
+    LabelGeom g;
+    g.text = requests[r].text;
+    g.box = inside[r];
+    g.textColor = ContrastText(Over(s.color, under));
+    pie.labels.push_back(g);
+  }
+  if (spilled.empty()) return;
+
+  const double h = std::ceil(fm.height());
+  const double gap = RingGap(h);
+  const QPointF c0 = pie.center;
+  const auto items = Arrange(pie, requests, spilled, area.height(), area.top() - c0.y(),
+                             area.bottom() - c0.y(), stacked);
+  for (const RingItem& o : items) {
+    const LabelRequest& q = requests[o.request];
+    const SliceGeom& s = pie.slices[q.sliceIndex];
+    LabelGeom g;
+    g.outside = true;
+    g.text = q.outsideText;
+    g.box = BoxOf(o).translated(c0);
+    // Past the area's edge the text is shortened; too short to read, it is left out whole.
+    const double room = o.right ? area.right() - g.box.left() : g.box.right() - area.left();
+    if (room < g.box.width()) {
+      QStringList lines = q.outsideText.split(QLatin1Char('\n'));
+      double w = 0;
+      bool readable = true;
+      for (QString& line : lines) {
+        const QString full = line;
+        line = fm.elidedText(full, Qt::ElideRight, std::max(0.0, room - 2));
+        readable = readable && !line.isEmpty() && Readable(line, full);
+        w = std::max(w, std::min(std::ceil(fm.horizontalAdvance(line)) + 2, room));
+      }
+      if (!readable) continue;
+      g.text = lines.join(QLatin1Char('\n'));
+      g.box = o.right ? QRectF(g.box.left(), g.box.top(), w, o.h)
+                      : QRectF(g.box.right() - w, g.box.top(), w, o.h);
     }
-    Spread(list, top, bottom);
-    for (Outside* o : list) {
-      const LabelRequest& q = requests[o->request];
-      const SliceGeom& s = pie.slices[q.sliceIndex];
-      const double m = (s.start + s.span / 2) * kDeg;
-      const QPointF c = pie.center + s.offset;
-      LabelGeom g;
-      g.outside = true;
-      g.rimPoint = c + QPointF(pie.rx * std::cos(m), pie.ry * std::sin(m) +
-                                                         (std::sin(m) > 0 ? pie.depth : 0.0));
-      g.elbow = c + QPointF((pie.rx + 8) * std::cos(m),
-                            (pie.ry + 8) * std::sin(m) + (std::sin(m) > 0 ? pie.depth : 0.0));
-      const double room = o->right ? area.right() - (pie.center.x() + edge)
-                                   : (pie.center.x() - edge) - area.left();
-      g.fullWidth = std::ceil(fm.horizontalAdvance(q.text)) + 2;
-      g.text = fm.elidedText(q.text, Qt::ElideRight, std::max(room, 12.0));
-      const double w = std::min(std::ceil(fm.horizontalAdvance(g.text)) + 2, std::max(room, 12.0));
-      const double x = o->right ? pie.center.x() + edge : pie.center.x() - edge - w;
-      g.box = QRectF(x, o->y, w, o->h);
-      g.textColor = ContrastText(under);
-      pie.labels.push_back(g);
-    }
+    if (g.box.top() < area.top() - 0.5 || g.box.bottom() > area.bottom() + 0.5) continue;
+    if (std::any_of(obstacles.begin(), obstacles.end(),
+                    [&](const QRectF& b) { return b.intersects(g.box); }))
+      continue;
+    const double m = Mid(s), sn = std::sin(m);
+    const QPointF base = c0 + s.offset + QPointF(0, sn > 0 ? pie.depth : 0.0);
+    g.rimPoint = base + QPointF(pie.rx * std::cos(m), pie.ry * sn);
+    g.elbow = base + QPointF((pie.rx + gap / 2) * std::cos(m), (pie.ry + gap / 2) * sn);
+    g.end = LeaderEnd(g.elbow, g.box, h);
+    g.textColor = ContrastText(under);
+    pie.labels.push_back(g);
   }
 }
 

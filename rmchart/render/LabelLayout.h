@@ -1,7 +1,9 @@
 #pragma once
 // Value labels of one pie: inside on the slice when the text fits there and
-// meets no other label, otherwise outside beyond the rim, where the labels of
-// each side are pushed apart so that no two boxes overlap.
+// meets no other label, otherwise outside on a ring just beyond the rim, each
+// level with its slice, so that labels stand beside, above and below the pie.
+// The labels of each side are pushed apart along the ring so that no two
+// boxes overlap and their leaders keep their order.
 
 #include <QRectF>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "ChartModel.h"
 #include "LayoutTypes.h"
+#include "TextWidths.h"
 
 namespace rmc {
 
@@ -19,17 +22,53 @@ QString LabelText(const LabelStyle& style, double value, double sum, std::string
 bool WantsLabel(double spanDegrees);
 
 struct LabelRequest {
-  std::size_t sliceIndex;  // into PieGeom::slices
+  std::size_t sliceIndex = 0;  // into PieGeom::slices
   QString text;
-  double value;
-  bool forceOutside;
+  double value = 0;
+  bool forceOutside = false;
+  double width = 0;        // of the text's box on one line, filled by MeasureLabels
+  // Outside, a long text may take two lines ("\n" between them).
+  QString outsideText;
+  double outsideWidth = 0;
+  int outsideLines = 1;
 };
 
-// Places the labels of `requests` around `pie` within `area` (the pie's
-// room, outside labels included), keeping outside labels off `avoid` (a
-// corner legend; may be empty). Fills pie.labels.
-void PlaceLabels(PieGeom& pie, std::vector<LabelRequest> requests, const QRectF& area,
-                 const QColor& under, const QRectF& avoid = QRectF());
+// Fills every request's width in the pie's label font; outside texts wider
+// than `wrapWidth` are broken into two lines where that makes them narrowest,
+// except those of the slices (values' indices, sorted) in `oneLine`.
+// `widths` measures in the pie's label font.
+void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
+                   const std::vector<std::size_t>& oneLine, TextWidths& widths);
+
+// Which requests do not fit inside their slice at the pie's present size
+// (or would meet an obstacle there): the ones that go outside.
+std::vector<std::size_t> SpilledLabels(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                                       const std::vector<QRectF>& obstacles);
+
+// The outside labels of `pie` on their ring, with the pie centred at the
+// origin: the box that the pie and these labels cover together, and each
+// label's box. `spilled` indexes `requests`; the pie's slices give the angles.
+// Each side's labels keep within [top, bottom] (relative to the pie's
+// centre), as many as that height holds. `stacked` puts them in columns
+// above and below the pie instead, for rooms too narrow to hold them beside it.
+struct RingPlan {
+  QRectF bounds;
+  std::vector<QRectF> boxes;  // parallel to the kept labels
+  std::vector<std::size_t> kept;
+};
+RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                  const std::vector<std::size_t>& spilled, double top, double bottom, bool stacked);
+
+// Room between the rim and an outside label, in the label font's line height.
+double RingGap(double lineHeight);
+
+// Places the labels of `requests` on `pie` (laid out at its final size and
+// place) within `area`: inside when the text fits at this radius, outside on
+// the ring otherwise. An outside label that would cross the area's edge is
+// shortened, and one too short to read (or meeting an obstacle) is dropped
+// with its leader. `stacked` as for PlanRing. Fills pie.labels.
+void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
+                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked);
 
 // True when a box at `box` lies within the slice on the top face.
 bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& box);

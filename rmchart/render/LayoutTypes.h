@@ -25,13 +25,13 @@ struct SliceGeom {
 };
 
 struct LabelGeom {
-  QString text;
+  QString text;          // an outside label may hold two lines, split at "\n"
   QRectF box;            // where the text is drawn
   QColor textColor;
   bool outside = false;
   QPointF rimPoint;      // leader line: from the rim ...
-  QPointF elbow;         // ... out to here, then across to the box
-  double fullWidth = 0;  // of the text before it was shortened to fit
+  QPointF elbow;         // ... out to here ...
+  QPointF end;           // ... and on to the box
 };
 
 struct PieGeom {

@@ -18,6 +18,12 @@ QString FromCp1251(std::string_view s) {
   return QString::fromUtf16(u.data(), qsizetype(u.size()));
 }
 
+// A shortened entry still reads as its own with a few letters before the
+// ellipsis; a bare ellipsis or two letters do not.
+bool Fragment(const QString& shortened, std::string_view piece) {
+  return shortened.size() < 5 && shortened.size() < qsizetype(piece.size());
+}
+
 QString MoreText(std::size_t hidden) {
   return QStringLiteral("+%1 more").arg(qulonglong(hidden));
 }
@@ -79,11 +85,14 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     texts.reserve(pieces.size());
     for (auto p : pieces) {
       texts.push_back(fm.elidedText(FromCp1251(p), Qt::ElideRight, maxTextW));
+      // Too narrow to read its entries: no legend rather than fragments.
+      if (Fragment(texts.back(), p)) return g;
       textW = std::max(textW, fm.horizontalAdvance(texts.back()));
     }
     if (shown < total) {
       g.moreText = MoreText(total - shown);
-      textW = std::max(textW, std::min(maxTextW, fm.horizontalAdvance(g.moreText)));
+      if (fm.horizontalAdvance(g.moreText) > maxTextW + sw + kGap) return LegendGeom{};
+      textW = std::max(textW, fm.horizontalAdvance(g.moreText) - sw - kGap);
     }
     textW = std::ceil(textW);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -114,6 +123,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
         text.substr(pos, star == std::string_view::npos ? std::string_view::npos : star - pos);
     pos = star == std::string_view::npos ? text.size() : star + 1;
     LegendEntryGeom e = entryAt(piece, index, QPointF(0, 0), 0);
+    if (Fragment(e.text, piece)) return LegendGeom{};
     const double w = sw + kGap + std::ceil(fm.horizontalAdvance(e.text));
     double& cur = rowW.back();
     const double need = cur == 0 ? w : cur + kItemGap + w;
@@ -138,6 +148,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
       rowW.back() = rows.back().empty() ? 0 : rows.back().back().textBox.right();
       g.moreText = MoreText(total - --index);
     }
+    if (mw > rowMax) return LegendGeom{};
     const double x = rowW.back() == 0 ? 0 : rowW.back() + kItemGap;
     g.moreBox = QRectF(x, 0, mw, lineH);
     rowW.back() = x + mw;
@@ -154,6 +165,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     }
     if (r + 1 == rows.size() && !g.moreText.isEmpty()) g.moreBox.translate(dx, y);
   }
+  if (rows.front().empty()) return LegendGeom{};  // a count of entries with none of them
   g.box = QRectF(0, 0, std::ceil(boxW + 2 * kPad), 2 * kPad + double(rows.size()) * lineH);
   g.visible = !g.entries.empty() || !g.moreText.isEmpty();
   return g;

@@ -19,6 +19,10 @@ struct PieRequest {
   bool labelsFromLegend = false;         // the legend sits on the slices
   QColor under;                          // what shows behind the pie
   std::optional<QRectF> avoid;           // a corner legend the pie should keep clear of
+  std::vector<QRectF> labelObstacles;    // boxes the labels keep off (floating legends)
+  double margin = 4;                     // kept free inside the area, around everything
+  double textScale = 1;                  // label text grows with the chart (>= 1)
+  bool dropLabels = false;               // the chart is too small for labels to read
 };
 
 PieGeom LayoutPie(const PieRequest& request, const QRectF& area);

@@ -194,13 +194,21 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   p.setFont(FontFor(g.labelFont).font);
   for (const LabelGeom& l : g.labels) {
     if (l.outside) {
-      const QPointF end(l.box.center().x() < l.elbow.x() ? l.box.right() + 1 : l.box.left() - 1,
-                        l.box.center().y());
       p.setPen(QPen(QColor(110, 110, 110), 0.8));
-      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, end}.data(), 3);
+      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
     }
     p.setPen(l.textColor);
-    DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
+    if (!l.text.contains(QLatin1Char('\n'))) {
+      DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
+      continue;
+    }
+    // A label on two lines reads from the side that faces the pie.
+    const QStringList lines = l.text.split(QLatin1Char('\n'));
+    const Qt::Alignment align = l.box.center().x() < l.elbow.x() ? Qt::AlignRight : Qt::AlignLeft;
+    const double lineH = l.box.height() / double(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+      DrawTextLine(p, QRectF(l.box.left(), l.box.top() + lineH * double(i), l.box.width(), lineH),
+                   align | Qt::AlignVCenter, lines[i]);
   }
 }
 

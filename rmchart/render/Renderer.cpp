@@ -22,6 +22,23 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // larger ones keep Qt's parallel fills, which then pay for their hand-out.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
+// Paints `geom` with `p`. `baseFilled`: the device already holds the chart's
+// base colour.
+void PaintGeom(QPainter& p, const ChartGeom& geom, const QImage& background, bool baseFilled) {
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                   QPainter::SmoothPixmapTransform);
+  PaintChartBackground(p, geom, background, baseFilled);
+  for (const RegionGeom& r : geom.regions) {
+    p.save();
+    p.setClipRect(r.rect);
+    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
+    PaintLegend(p, r.legend);
+    PaintRegionDecor(p, r);
+    p.restore();
+  }
+  PaintChartFrame(p, geom);
+}
+
 // Paints `geom` into a new image of `dw` x `dh` device pixels; null when the
 // image cannot be had.
 QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qreal dpr) {
@@ -36,18 +53,7 @@ QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qr
   image.setDevicePixelRatio(dpr);
   image.fill(opaqueBase ? base : QColor(Qt::transparent));
   QPainter p(&image);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
-  PaintChartBackground(p, geom, background, opaqueBase);
-  for (const RegionGeom& r : geom.regions) {
-    p.save();
-    p.setClipRect(r.rect);
-    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
-    PaintLegend(p, r.legend);
-    PaintRegionDecor(p, r);
-    p.restore();
-  }
-  PaintChartFrame(p, geom);
+  PaintGeom(p, geom, background, opaqueBase);
   p.end();
   return image;
 }
@@ -74,6 +80,15 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
   if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
   else work();
   return image;
+}
+
+bool PaintChart(QPainter& painter, const ChartModel& chart, const QImage& background, QSize size) {
+  if (!painter.isActive() || size.width() <= 0 || size.height() <= 0) return false;
+  if (size.width() > kMaxSide || size.height() > kMaxSide) return false;
+  painter.save();
+  PaintGeom(painter, LayoutChart(chart, size), background, false);
+  painter.restore();
+  return true;
 }
 
 }  // namespace rmc

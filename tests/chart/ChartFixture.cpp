@@ -5,61 +5,19 @@
 #include "ChartCounters.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
+#include "TClassMainForm_3B6FB70.h"
 #include "TData.h"
 #include "rmchart_cpp.h"
 
 std::unique_ptr<TQWRMChart> MakeMainHost(TestForm& form) {
   auto host = std::make_unique<TQWRMChart>(&form);
-  host->Left = 135;
-  host->Top = 45;
-  host->Width = 350;
-  host->Height = 350;
-  host->Font.name = "Comic Sans MS";
-  host->Font.size = 14;
-  host->Font.style = 0;
-  host->Font.color = clBackground;
-  host->Font.charset = 0;
-  host->TabPosition = 1;
-  host->Border = 1;
-  host->ScrollBars = 0;
-  host->CtrlStyle = 3;
-  host->BgColor = 0;
-  host->BgImage = "paper.jpg";
-  host->Caption = "Qwelt RMChart demo PieChart";
-  host->FileName = "";
-  host->JPGFileName = "MyChart.jpg";
-  host->JPGWidth = 350;
-  host->JPGHeight = 350;
-  host->JPGQuality = 75;
+  TClassMainForm_3B6FB70::SetUpChartHost(*host);
   return host;
 }
 
 std::unique_ptr<TQWRMChartPie> MakeMainPie() {
   auto pie = std::make_unique<TQWRMChartPie>();
-  pie->RandomData = true;
-  pie->Separator = std::string(";");
-  pie->RegionLeft = 10;
-  pie->RegionTop = 35;
-  pie->RegionWidth = -5;
-  pie->RegionHeight = -5;
-  pie->RegionFooter = "Qwelt builder software sreate RMChart";
-  pie->RegionBorder = 0;
-  pie->Count = 4;
-  pie->PieStyle = 7;
-  pie->PieAlign = 0;
-  pie->Explode = -2;
-  pie->Lucent = 1;
-  pie->StartAngle = 0;
-  pie->ValueLabels = 1;
-  pie->Legend = true;
-  pie->LegendFont.name = "Arial";
-  pie->LegendFont.size = 8;
-  pie->LegendFont.style = 1;
-  pie->LegendFont.color = 0;
-  pie->LegendFont.charset = 1;
-  pie->LegendAlign = 5;
-  pie->LegendStyle = 0;
-  pie->LegendColor = 0xC0DCC0;
+  TClassMainForm_3B6FB70::SetUpPieSeries(*pie);
   return pie;
 }
 
@@ -116,9 +74,6 @@ std::string Colors(const std::vector<int32_t>& colors) {
 }
 
 void ChartTest::SetUp() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
   rmc::StartTraceCapture();
   rmc::TakeTraceLines();
 }
@@ -128,7 +83,6 @@ void ChartTest::TearDown() {
   host_.reset();
   form_.reset();
   rmc::StopTraceCapture();
-  ResetElementModel();
 }
 
 std::vector<std::string> ChartTest::Lines() { return rmc::TakeTraceLines(); }

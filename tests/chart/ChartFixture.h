@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
 #include "TQWWin.h"
+#include "core/FreshEngine.h"
 
 // A top-level window element with nothing in it.
 class TestForm : public TQWWin {
@@ -48,10 +50,11 @@ class TestSink : public TElement {
 QW_METHOD_INDEX(&TestSource::Get, 0);
 QW_METHOD_INDEX(&TestSink::Receive, 0);
 
-// The host as the main window sets it up: 350 x 350 at (135, 45), one-pixel
-// frame, Comic Sans MS 14 in the desktop colour, "3DLIGHT", and so on.
+// The host as the main window scheme sets it up (350 x 350 at (135, 45),
+// one-pixel frame, Comic Sans MS 14 in the desktop colour, "3DLIGHT", and so
+// on), taken from the scheme itself so that the suites follow any change.
 std::unique_ptr<TQWRMChart> MakeMainHost(TestForm& form);
-// The pie series as the main window sets it up (Chart is left unset).
+// The pie series as the main window scheme sets it up (Chart is left unset).
 std::unique_ptr<TQWRMChartPie> MakeMainPie();
 
 // A trace line without its " -> result" part.
@@ -82,6 +85,9 @@ class ChartTest : public ::testing::Test {
   // emptied afterwards. Delivery is on, as after the main window's start.
   void StartMainChart();
 
+  // A fresh engine and element model for every test, gone after its elements.
+  rmc::FreshEngine engine_;
+  ModelState model_;
   std::unique_ptr<TestForm> form_;
   std::unique_ptr<TQWRMChart> host_;
   std::unique_ptr<TQWRMChartPie> pie_;

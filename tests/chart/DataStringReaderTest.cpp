@@ -30,34 +30,6 @@ TEST(DataStringReader, HugeExponentsGiveInfinityOrZeroWithoutTrouble) {
   EXPECT_FALSE(std::isnan(ReadDataReal("0e99999")));
 }
 
-TEST(DataStringReader, WholeNumbers) {
-  struct Case {
-    const char* field;
-    int32_t value;
-  } cases[] = {
-      {"255 ", 255},           {"65534", 65534},   {"", 0},          {"$FF", 0},
-      {"0x10", 0},             {"-12", -12},       {"+12", 12},      {"12.9", 12},
-      {"4294967295", -1},      {"4294967296", 0},  {"2147483648", INT32_MIN},
-      {"-2147483633", static_cast<int32_t>(0x8000000F)},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ReadDataWhole(c.field), c.value) << '"' << c.field << '"';
-  }
-}
-
-TEST(DataStringReader, Lines) {
-  using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(SplitDataLines(""), Lines{});
-  EXPECT_EQ(SplitDataLines("a"), Lines{"a"});
-  EXPECT_EQ(SplitDataLines("a\r\n"), Lines{"a"});
-  EXPECT_EQ(SplitDataLines("a\r\n\r\n"), (Lines{"a", ""}));
-  EXPECT_EQ(SplitDataLines("\r\n"), Lines{""});
-  EXPECT_EQ(SplitDataLines("a\rb"), (Lines{"a", "b"}));
-  EXPECT_EQ(SplitDataLines("a\r\r\nb"), (Lines{"a", "", "b"}));
-  EXPECT_EQ(SplitDataLines("a\nb\n"), Lines{"a\nb\n"});
-  EXPECT_EQ(SplitDataLines("a\n\r"), Lines{"a\n"});
-}
-
 TEST(DataStringReader, FieldsAreCutFromTheFront) {
   std::string_view rest = "a;b;c;d";
   EXPECT_EQ(CutField(rest, ';'), "a");

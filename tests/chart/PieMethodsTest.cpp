@@ -186,22 +186,25 @@ TEST(PieBound, IsLargeEnoughForAnyRealPie) {
 
 class PieStartTest : public ChartTest {};
 
-TEST_F(PieStartTest, CountSettingOutsideTheBoundsAtStart) {
-  for (const int32_t count : {-4, 0}) {
-    TearDown();
-    SetUp();
-    StartMainChart();  // a pie with Count 4, to get the fixture's host
-    auto pie = MakeMainPie();
-    pie->Count = count;
-    pie->Chart = host_.get();
-    RunDeferredInits();
-    const auto calls = Calls();
-    ASSERT_EQ(calls.size(), 5u);
-    EXPECT_NE(calls[1].find("(10001, 3, [], 0, [], 0, 58, "), std::string::npos) << calls[1];
-    EXPECT_NE(calls[2].find("RMC_ADDLEGEND(10001, "), std::string::npos);
-    EXPECT_NE(calls[2].find(", \"\", 5, "), std::string::npos) << calls[2];
-  }
+class PieStartCountTest : public ChartTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(PieStartCountTest, CountSettingOutsideTheBoundsAtStart) {
+  StartMainChart();  // a pie with Count 4, to get the fixture's host
+  auto pie = MakeMainPie();
+  pie->Count = GetParam();
+  pie->Chart = host_.get();
+  RunDeferredInits();
+  const auto calls = Calls();
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_NE(calls[1].find("(10001, 3, [], 0, [], 0, 58, "), std::string::npos) << calls[1];
+  EXPECT_NE(calls[2].find("RMC_ADDLEGEND(10001, "), std::string::npos);
+  EXPECT_NE(calls[2].find(", \"\", 5, "), std::string::npos) << calls[2];
 }
+
+INSTANTIATE_TEST_SUITE_P(NegativeAndZero, PieStartCountTest, ::testing::Values(-4, 0),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           return info.param < 0 ? "Negative" : "Zero";
+                         });
 
 TEST_F(PieStartTest, LucentDataAndLegendSwitchAtStart) {
   form_ = std::make_unique<TestForm>();

@@ -7,6 +7,7 @@
 #include "THostedScheme.h"
 #include "TQWEditMulti.h"
 #include "TQWMultiElement.h"
+#include "ModelState.h"
 
 namespace {
 // A hosted scheme of its own: a port with two event slots and one data
@@ -17,10 +18,10 @@ struct SmallScheme : THostedScheme {
   static bool startedWhileBuilding;
   static int deferredRuns;
 
-  SmallScheme(TQWMultiElement* container) {
+  SmallScheme() {
     ++built;
     startedWhileBuilding = ApplicationStarted();
-    port.Join(this, container);
+    port.Join(this);
     Link<&Probe::doNote>(port.onHostInput[0], &first);
     Link<&Probe::doNote>(port.onHostInput[1], &second);
     Link<&Answer::Give>(port.DataSlots[0], &answer);
@@ -28,8 +29,8 @@ struct SmallScheme : THostedScheme {
   }
   ~SmallScheme() override { ++destroyed; }
 
-  static TQWEditMulti* Create(TQWMultiElement* container, TQWWin*, void*) {
-    return &(new SmallScheme(container))->port;
+  static TQWEditMulti* Create(TQWMultiElement*, TQWWin*, TScheme*) {
+    return &(new SmallScheme())->port;
   }
 
   TQWEditMulti port{2, 1};
@@ -43,11 +44,10 @@ int SmallScheme::deferredRuns = 0;
 
 class ContainerTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SmallScheme::built = SmallScheme::destroyed = SmallScheme::deferredRuns = 0;
   }
-  void TearDown() override { ResetElementModel(); }
 
   static SmallScheme* Hosted(TQWMultiElement& c) {
     return c.Port() ? static_cast<SmallScheme*>(c.Port()->Scheme()) : nullptr;
@@ -55,7 +55,7 @@ class ContainerTest : public ::testing::Test {
 };
 
 TEST_F(ContainerTest, ModeZeroBuildsWhenTheCreatorIsInstalledAndOnlyOnce) {
-  int owner = 0;
+  struct Owner : TScheme {} owner;
   TQWMultiElement container(nullptr, &owner, 1, 0);
   container.SetCreator(&SmallScheme::Create);
   EXPECT_EQ(SmallScheme::built, 1);

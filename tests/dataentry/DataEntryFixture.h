@@ -23,11 +23,12 @@
 #include "TQWMultiElement.h"
 #include "TQWStringTable.h"
 #include "TQWTimer.h"
+#include "ModelState.h"
 
 class DataEntryTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     mainForm = new TQWMainForm();
     mainForm->Caption = "Stand-in main window";
     mainForm->Width = 400;
@@ -45,7 +46,6 @@ class DataEntryTest : public ::testing::Test {
   void TearDown() override {
     delete container;  // frees the hosted scheme
     delete mainForm;
-    ResetElementModel();
   }
 
   static std::string Cp(const char* utf8) { return Cp1251FromUtf8(utf8); }

@@ -60,7 +60,10 @@ TEST_F(DataEntryTest, FillGivesExactlyTheFourRowsOnce) {
     Show();
     Input(TData::Integer(0));
   }
-  QTest::qWait(700);  // two more intervals of the timer
+  // The fill timer stopped itself after its one tick and nothing started it
+  // again: a stopped timer cannot fill twice.
+  EXPECT_FALSE(scheme->FillTimer->Enabled());
+  QCoreApplication::processEvents();
   EXPECT_EQ(table()->RowCount(), 4);
   EXPECT_TRUE(sink.seen.empty());
 }

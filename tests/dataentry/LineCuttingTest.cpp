@@ -6,27 +6,6 @@
 namespace {
 using Lines = std::vector<std::string>;
 
-struct LineCase {
-  std::string text;
-  Lines lines;
-};
-
-TEST(CutIntoLines, CutsAtCarriageReturnsWithTheirLineFeeds) {
-  const std::vector<LineCase> cases = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\r\nb", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},        // a final break starts no line
-      {"a\rb", {"a", "b"}},              // CR alone breaks too
-      {"a\nb", {"a\nb"}},                // LF alone is part of the line
-      {"a\r\n\r\nb", {"a", "", "b"}},    // an empty line counts
-      {"\r\n", {""}},
-      {"a \r\nb ", {"a ", "b "}},        // nothing is trimmed
-      {"a\r\r\nb", {"a", "", "b"}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(CutIntoLines(c.text), c.lines) << c.text;
-}
-
 struct CellCase {
   std::string text;
   std::string separator;

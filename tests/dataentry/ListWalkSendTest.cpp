@@ -8,15 +8,15 @@
 #include "TQWArrayEnum.h"
 #include "TQWDoData.h"
 #include "TQWStrList.h"
+#include "ModelState.h"
 
 namespace {
 class Delivery : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 std::string Joined(TQWStrList& list) {

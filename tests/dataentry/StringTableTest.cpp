@@ -16,6 +16,7 @@
 #include "StringTableEditor.h"
 #include "TQWStringTable.h"
 #include "TQWWin.h"
+#include "ModelState.h"
 
 namespace {
 class PlainWindow : public TQWWin {
@@ -31,8 +32,8 @@ class PlainWindow : public TQWWin {
 
 class StringTableTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
     window = std::make_unique<PlainWindow>();
     window->Init();
@@ -50,7 +51,6 @@ class StringTableTest : public ::testing::Test {
   void TearDown() override {
     table.reset();
     window.reset();
-    ResetElementModel();
   }
 
   std::shared_ptr<ArrayView> RowsView() {

@@ -2,19 +2,32 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "DeferredInit.h"
 #include "Probe.h"
 #include "TQWTimer.h"
+#include "ModelState.h"
 
 namespace {
+// Lets the event loop run through `intervals` periods of a reference timer
+// started now. Timers fire in the order they fall due, so a timer of the
+// same period that were still running would have ticked before the
+// reference's ticks come in: this waits on events, not on the clock.
+void RunThroughIntervals(int interval, int intervals) {
+  QTimer reference;
+  int ticks = 0;
+  QObject::connect(&reference, &QTimer::timeout, [&] { ++ticks; });
+  reference.start(interval);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= intervals; }, 5000));
+}
+
 class TimerTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(TimerTest, StopsItselfAfterTheAutoStopCount) {
@@ -26,7 +39,7 @@ TEST_F(TimerTest, StopsItselfAfterTheAutoStopCount) {
   timer.SetEnabled(true);
   timer.SetAutoStop(2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !timer.Enabled(); }, 5000));
-  QTest::qWait(60);  // a stopped timer stays stopped
+  RunThroughIntervals(10, 3);  // a stopped timer stays stopped
   EXPECT_EQ(ticks.seen.size(), 2u);
   EXPECT_EQ(ticks.seen[0].kind, kNull);
   EXPECT_EQ(stops.seen.size(), 1u);
@@ -52,7 +65,8 @@ TEST_F(TimerTest, DisabledTimerDoesNotTick) {
   timer.SetInterval(5);
   timer.SetEnabled(true);
   timer.SetEnabled(false);
-  QTest::qWait(40);
+  EXPECT_FALSE(timer.Enabled());
+  RunThroughIntervals(5, 3);
   EXPECT_TRUE(ticks.seen.empty());
 }
 

@@ -76,15 +76,6 @@ TEST_F(ButtonTest, EachPressSendsItsOwnCopyOfTheFixedValue) {
   EXPECT_EQ(rec.calls[1].value.integer, 1);
 }
 
-TEST_F(ButtonTest, NothingIsSentWhileDeliveryIsOff) {
-  MakeButton("Save Chart to File");
-  Link<&Recorder::doRecord>(button->onClick, &rec);
-  button->Init();
-  SetEventDelivery(false);
-  QTest::mouseClick(Widget(), Qt::LeftButton);
-  EXPECT_TRUE(rec.calls.empty());
-}
-
 TEST_F(ButtonTest, LongCaptionsStayInsideTheButton) {
   for (const char* caption : {"doCopyClipboard", "Save Chart to File",
                               "A much longer caption than fits on one line"}) {

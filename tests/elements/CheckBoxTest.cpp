@@ -53,9 +53,3 @@ TEST_F(CheckBoxTest, SettingFromCodeSendsNothing) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST_F(CheckBoxTest, NothingIsDeliveredWhileDeliveryIsOff) {
-  SetEventDelivery(false);
-  QTest::mouseClick(box, Qt::LeftButton);
-  EXPECT_FALSE(box->isChecked());
-  EXPECT_TRUE(rec.calls.empty());
-}

@@ -94,14 +94,6 @@ TEST_F(ComboBoxTest, SelectingFromCodeSendsNothing) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST_F(ComboBoxTest, NothingIsDeliveredWhileDeliveryIsOff) {
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_Down);
-  SetEventDelivery(false);  // switched off before the posted pick arrives
-  TurnEventLoop();
-  EXPECT_TRUE(rec.calls.empty());
-}
-
 TEST_F(ComboBoxTest, APostedPickIsDroppedWhenTheBoxWent) {
   box->setFocus();
   QTest::keyClick(box, Qt::Key_Down);

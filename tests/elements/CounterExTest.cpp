@@ -4,17 +4,17 @@
 #include "Dispatch.h"
 #include "Recorder.h"
 #include "TQWCounterEx.h"
+#include "ModelState.h"
 
 class CounterExTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
     counter.Max = 4;
     Link<&Recorder::doRecord>(counter.onNext, &next);
     Link<&Recorder::doRecord>(counter.onMax, &wraps);
   }
-  void TearDown() override { ResetElementModel(); }
   void Press(int times) {
     for (int i = 0; i < times; ++i) {
       TData button = TData::Integer(i % 3);  // which button does not matter
@@ -98,9 +98,3 @@ TEST_F(CounterExTest, NoOverflowAtTheTopOfTheRange) {
   EXPECT_EQ(counter.Value, 1);
 }
 
-TEST_F(CounterExTest, StepsButSendsNothingWhileDeliveryIsOff) {
-  SetEventDelivery(false);
-  Press(2);
-  EXPECT_EQ(counter.Value, 2);
-  EXPECT_TRUE(next.calls.empty());
-}

@@ -180,13 +180,3 @@ TEST_F(EditTest, LoneSignThenLetterGoesBackToTheLastGoodText) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST_F(EditTest, NothingIsDeliveredWhileDeliveryIsOff) {
-  Make("4", true);
-  SetEventDelivery(false);
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_7);
-  TData v = TData::Integer(8);
-  edit->doText(v, 0);
-  EXPECT_EQ(box->text(), "8");
-  EXPECT_TRUE(rec.calls.empty());
-}

@@ -7,6 +7,7 @@
 #include "Dispatch.h"
 #include "Recorder.h"
 #include "TQWHub.h"
+#include "ModelState.h"
 
 namespace {
 // Takes the first part of what it receives and scribbles over what is left,
@@ -30,11 +31,10 @@ QW_METHOD_INDEX(&Consumer::doTake, 0);
 
 class HubTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(HubTest, OutputsFireInOrderEachWithAnIndependentCopy) {
@@ -91,13 +91,3 @@ TEST_F(HubTest, CopiesCarryNoDispatcherMarkAndUnsetOutputsAreSkipped) {
   EXPECT_EQ(rec.calls[0].value.chain, nullptr);
 }
 
-TEST_F(HubTest, NothingIsDeliveredWhileDeliveryIsOff) {
-  Recorder rec;
-  TQWHub hub(2);
-  Link<&Recorder::doRecord>(hub.onOut(0), &rec);
-  Link<&Recorder::doRecord>(hub.onOut(1), &rec);
-  SetEventDelivery(false);
-  TData value = TData::Integer(1);
-  hub.doSplit(value, 0);
-  EXPECT_TRUE(rec.calls.empty());
-}

@@ -12,6 +12,7 @@
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "TQWWin.h"
+#include "ModelState.h"
 
 class TestForm : public TQWWin {
  public:
@@ -26,8 +27,8 @@ class TestForm : public TQWWin {
 
 class ElementTest : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     form = std::make_unique<TestForm>();
     form->Init();
     form->Control()->show();
@@ -37,7 +38,6 @@ class ElementTest : public ::testing::Test {
   void TearDown() override {
     SetEventDelivery(false);
     form.reset();
-    ResetElementModel();
   }
 
   // Lets posted calls and queued events run.

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <random>
 
+#include "CaseName.h"
 #include "FaultFixture.h"
+#include "rmchart.h"
 #include "rmchart_cpp.h"
 
 namespace {
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "/proc/chart.rmc"},
                       SaveCase{"a name longer than the engine takes",
                                std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
   if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root; see the rows above";
@@ -97,16 +99,14 @@ TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
 
 TEST_F(ChartFileFault, AChartTooLargeForAFileLeavesTheOlderFileWhole) {
   // The one failure where the file already exists and its folder takes new
-  // files: the chart's file would pass the engine's 64 MiB limit.
+  // files: the chart's file would pass the engine's 64 MiB limit. Four
+  // regions whose footers are each as long as the engine takes a text make
+  // such a chart at once; the button saves it as it would any chart.
   const QByteArray older = MakeOlderFile();
-  std::string text;
-  constexpr int kLines = 2'200'000;
-  text.reserve(static_cast<size_t>(kLines) * 32);
-  for (int i = 0; i < kLines; ++i) text += "L;1.2345678901234567e-300;16777215\r\n";
-  TData value = TData::String(text);
-  Scheme().PieSeries->doSetDataStr(value, 0);
-  Settle();
-  ASSERT_EQ(Scheme().PieSeries->SliceCount(), kLines);
+  const std::string footer(16 * 1024 * 1024, 'F');  // the longest text the engine takes
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(RMC_ADDREGION(ChartId(), 0, 0, 10, 10, footer.c_str(), 0), RMC_OK);
+  }
   const QStringList before = Entries();
 
   EXPECT_EQ(SaveAs("good.rmc"), RMC_E_TOOLONG);
@@ -170,6 +170,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"a file of 100 MB", "huge.rmc", RMC_E_TOOLONG},
                       LoadCase{"a name longer than the engine takes",
                                std::string(5000, 'n') + ".rmc", RMC_E_TOOLONG}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "CaseName.h"
 #include "FaultFixture.h"
 #include "TQWRMChartPie.h"
 #include "rmchart.h"
@@ -52,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountBoxFault,
                                            CountCase{"2147483647", 5000},
                                            CountCase{"0x7fffffff", 5000},
                                            CountCase{"-2147483648", 0}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& info) { return "Typed" + CaseName(info.param.typed); });
 
 }  // namespace

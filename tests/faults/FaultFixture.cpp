@@ -70,9 +70,6 @@ void FaultTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());
   startDir_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
   rmc::StartTraceCapture();
   scheme_ = std::make_unique<TClassMainForm_3B6FB70>();
   scheme_->MainWindow->StartMainWindow();
@@ -85,9 +82,6 @@ void FaultTest::SetUp() {
 void FaultTest::TearDown() {
   FreeScheme();
   rmc::StopTraceCapture();
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
   QDir::setCurrent(startDir_);
 }
 

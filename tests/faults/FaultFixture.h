@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
+#include "core/FreshEngine.h"
 
 class TClassChildForm_33D03B0;
 
@@ -78,5 +80,8 @@ class FaultTest : public ::testing::Test {
  private:
   QTemporaryDir dir_;
   QString startDir_;
+  // A fresh engine and element model for every test, gone after its scheme.
+  rmc::FreshEngine engine_;
+  ModelState model_;
   std::unique_ptr<TClassMainForm_3B6FB70> scheme_;
 };

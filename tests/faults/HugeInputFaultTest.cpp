@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <charconv>
 
 #include "DataString.h"
 #include "FaultFixture.h"
 #include "QtText.h"
 #include "TClassChildForm_33D03B0.h"
+#include "TextRules.h"
 #include "TQWMainForm.h"
 #include "TQWRMChartPie.h"
 #include "TQWStringTable.h"
@@ -50,9 +52,21 @@ TEST_F(HugeInput, AMillionLineDataStringIsTakenWhole) {
   constexpr int kLines = 1'000'000;
   std::string text;
   text.reserve(static_cast<size_t>(kLines) * 16);
+  // Written in place: a million lines of temporaries would cost more than
+  // the pie takes to read them.
+  char number[16];
+  const auto append = [&](int n) {
+    const auto end = std::to_chars(number, number + sizeof number, n).ptr;
+    text.append(number, end);
+  };
   for (int i = 0; i < kLines; ++i) {
-    text += 'S' + std::to_string(i) + ';' + std::to_string(i % 97 + 1) + ';' +
-            std::to_string(i * 37 % 0xFFFFFF) + "\r\n";
+    text += 'S';
+    append(i);
+    text += ';';
+    append(i % 97 + 1);
+    text += ';';
+    append(i * 37 % 0xFFFFFF);
+    text += "\r\n";
   }
   TData value = TData::String(text);
   Scheme().PieSeries->doSetDataStr(value, 0);
@@ -101,7 +115,7 @@ TEST_F(HugeInput, TableCellsWithEveryByteValueReachThePie) {
   Click(entry->SetDataButton);
   Settle();
   const auto trace = TakeTrace();
-  EXPECT_EQ(Scheme().PieSeries->SliceCount(), static_cast<int32_t>(SplitDataLines(expected).size()))
+  EXPECT_EQ(Scheme().PieSeries->SliceCount(), static_cast<int32_t>(CutIntoLines(expected).size()))
       << "one slice per line of the rows' text";
   EXPECT_EQ(LastResult(trace, "RMC_SETSERIESDATA("), RMC_OK);
   EXPECT_EQ(LastResult(trace, "RMC_SETLEGENDTEXT("), RMC_OK);

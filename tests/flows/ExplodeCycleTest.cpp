@@ -149,3 +149,23 @@ TEST_F(ExplodeCycle, AfterATypedCountTheArrowsGoOnFromTheirOwnPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Presses at double-click pace, through the window as the platform gives
+// them: every second press of a pair reaches the widgets as a double click.
+TEST_F(ExplodeCycle, EveryPressAtDoubleClickPaceSteps) {
+  QWidget* window = scheme->MainWindow->Control();
+  QWidget* host = scheme->ChartHost->Control();
+  const QPoint at = host->mapTo(window, host->rect().center());
+  Calls();
+  for (int pair = 0; pair < 3; ++pair) {
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, at);
+  }
+  Settle();
+  EXPECT_EQ(Matching(Calls(), kExplode),
+            (std::vector<std::string>{ExplodeCall(1), ExplodeCall(2), ExplodeCall(3),
+                                      ExplodeCall(4), ExplodeCall(1), ExplodeCall(2)}));
+}
+
+}  // namespace

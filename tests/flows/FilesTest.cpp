@@ -124,7 +124,7 @@ TEST_F(Files, ExportAfterTheWindowGrewWritesMyChartJpgAtTheHostsSize) {
   Settle();
   EXPECT_EQ(scheme->ChartHost->LastWidth(), 450);
   EXPECT_EQ(scheme->ChartHost->LastHeight(), 400);
-  // The dialog wants a file that exists, and asks before replacing it.
+  // The dialog asks before replacing a file that exists.
   WriteFile("picked.jpg", "not a picture");
   Calls();
 
@@ -143,16 +143,26 @@ TEST_F(Files, ExportAfterTheWindowGrewWritesMyChartJpgAtTheHostsSize) {
   EXPECT_EQ(ReadFile("picked.jpg"), QByteArray("not a picture")) << "the chosen file is not used";
 }
 
-TEST_F(Files, TheExportDialogRefusesANameThatDoesNotExist) {
+TEST_F(Files, ANewNameInTheExportDialogWritesMyChartJpgWithoutAQuestion) {
   DialogAnswerer answer(scheme->SaveJpgDialog, "fresh.jpg", true);
   Click(scheme->SaveJpgButton);
   ASSERT_TRUE(answer.answered());
+  EXPECT_FALSE(answer.refused());
+  EXPECT_TRUE(answer.boxes().empty()) << "neither \"File not found\" nor a replace question";
+  EXPECT_EQ(Calls(), std::vector<std::string>{std::string("RMC_DRAW2FILE(") + kChart +
+                                              ", \"MyChart.jpg\", 350, 350, 75)"});
+  EXPECT_TRUE(QFile::exists(FilePath("MyChart.jpg")));
+  EXPECT_FALSE(QFile::exists(FilePath("fresh.jpg")));
+}
+
+TEST_F(Files, TheExportDialogStillWantsAnExistingFolder) {
+  DialogAnswerer answer(scheme->SaveJpgDialog, "no-such-folder/fresh.jpg", true);
+  Click(scheme->SaveJpgButton);
+  ASSERT_TRUE(answer.answered());
   EXPECT_TRUE(answer.refused());
-  ASSERT_EQ(answer.boxes().size(), 1u);
-  EXPECT_TRUE(answer.boxes()[0].contains("File not found"));
+  EXPECT_FALSE(answer.boxes().empty());
   EXPECT_TRUE(Calls().empty());
   EXPECT_FALSE(QFile::exists(FilePath("MyChart.jpg")));
-  EXPECT_FALSE(QFile::exists(FilePath("fresh.jpg")));
 }
 
 TEST_F(Files, CancellingTheExportWritesNothing) {

@@ -7,10 +7,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include "ChartCounters.h"
@@ -34,12 +36,6 @@ QPushButton* AcceptButton(QFileDialog* dialog) {
     }
   }
   return nullptr;
-}
-
-void ResetProcessState() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
 }
 }  // namespace
 
@@ -133,7 +129,6 @@ void FlowTest::SetUp() {
   ASSERT_TRUE(folder_.isValid());
   previousFolder_ = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(folder_.path()));
-  ResetProcessState();
   rmc::StartTraceCapture();
   scheme = std::make_unique<TClassMainForm_3B6FB70>();
   scheme->MainWindow->StartMainWindow();
@@ -149,7 +144,6 @@ void FlowTest::TearDown() {
   scheme.reset();
   Settle();
   rmc::StopTraceCapture();
-  ResetProcessState();
   QDir::setCurrent(previousFolder_);
 }
 
@@ -236,18 +230,27 @@ void FlowTest::PickByKeys(TQWComboBox* element, int index) {
 void FlowTest::PickByMouse(TQWComboBox* element, int index) {
   QComboBox* box = Box(element);
   ASSERT_NE(box, nullptr);
+  // The open list ignores releases for one double-click interval (so the
+  // end of the opening click picks nothing). The interval is short while the
+  // list opens, and the item is clicked until the list takes the click: the
+  // wait ends as soon as the list listens, however loaded the machine is.
+  QStyleHints* hints = QGuiApplication::styleHints();
+  const int doubleClick = hints->mouseDoubleClickInterval();
+  hints->setMouseDoubleClickInterval(20);
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  hints->setMouseDoubleClickInterval(doubleClick);
   QAbstractItemView* view = box->view();
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 2000));
-  // The list ignores a release that comes right after it opened (the end
-  // of the opening click), as it does for a user.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QModelIndex item = box->model()->index(index, 0);
   view->scrollTo(item);
   const QPoint at = view->visualRect(item).center();
   QTest::mouseMove(view->viewport(), at);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        return !view->isVisible();
+      },
+      5000));
 }
 
 QLineEdit* FlowTest::LineEdit(TQWEdit* element) const {

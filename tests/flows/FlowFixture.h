@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
+#include "core/FreshEngine.h"
 
 class QComboBox;
 class QLineEdit;
@@ -111,5 +113,8 @@ class FlowTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   QString previousFolder_;
+  // A fresh engine and element model for every test, gone after its scheme.
+  rmc::FreshEngine engine_;
+  ModelState model_;
   std::unique_ptr<TClassMainForm_3B6FB70> scheme;
 };

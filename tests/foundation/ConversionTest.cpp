@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "TData.h"
+#include "TextRules.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ TEST(Conversion, WholeNumberRuleForTexts) {
       {"4294967301", 5},
       {"-4294967297", -1},
       {"16777215", 16777215},
+      {"65534", 65534},
+      {"12.9", 12},
+      {"-2147483633", static_cast<int32_t>(0x8000000F)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseWholeNumber(c.text), c.expected) << '"' << c.text << '"';

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DeferredInit.h"
+#include "ModelState.h"
 
 namespace {
 
@@ -24,11 +25,10 @@ void RunPair(void* element) {
 
 class DeferredInits : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     g_calls.clear();
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 TEST_F(DeferredInits, RunInRegistrationOrderThenStarted) {
@@ -76,8 +76,8 @@ TEST_F(DeferredInits, StartedFlagCanBeClearedAndRunOnEmptyListSetsIt) {
   EXPECT_TRUE(ApplicationStarted());
   SetApplicationStarted(false);
   EXPECT_FALSE(ApplicationStarted());
-  ResetElementModel();
-  EXPECT_FALSE(ApplicationStarted());
+  const ModelState fresh;
+  EXPECT_FALSE(ApplicationStarted()) << "a new state has not started";
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "Recorder.h"
+#include "ModelState.h"
 
 namespace {
 
 class Dispatcher : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 
   std::vector<Received> log;
   Recorder first{"first", &log};

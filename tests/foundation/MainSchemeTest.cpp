@@ -2,24 +2,21 @@
 
 #include <QApplication>
 
-#include "ChartCounters.h"
 #include "DeferredInit.h"
-#include "rmchart_cpp.h"
 #include "Screen.h"
+#include "TClassChildForm_33D03B0.h"
 #include "TClassMainForm_3B6FB70.h"
+#include "TQWEditMulti.h"
 #include "TQWApplication.h"
+#include "core/FreshEngine.h"
+#include "ModelState.h"
 
 namespace {
 
 class MainScheme : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    ResetElementModel();
-    ResetChartCounters();
-    rmc::ResetEngine();
-  }
+  rmc::FreshEngine engine_;
+  ModelState model_;
 };
 
 TEST_F(MainScheme, MainWindowIsBuiltHiddenWithItsSettings) {
@@ -45,6 +42,10 @@ TEST_F(MainScheme, MainWindowIsBuiltHiddenWithItsSettings) {
   EXPECT_DOUBLE_EQ(w->windowOpacity(), 1.0);
   EXPECT_TRUE(main->TabNavigationEnabled());
   EXPECT_EQ(DeferredInitCount(), 3) << "the main window's start-up, the pie series, the data entry window";
+  ASSERT_NE(scheme.DataEntry->Port(), nullptr) << "the data entry scheme is built at once";
+  const auto* entry = dynamic_cast<TClassChildForm_33D03B0*>(scheme.DataEntry->Port()->Scheme());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Owner(), &scheme) << "the main scheme owns the container";
 }
 
 TEST_F(MainScheme, StartShowsTheWindowAndFreeingEndsTheApplication) {

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 
+#include "CaptionRoom.h"
 #include "DeferredInit.h"
 #include "ProgramEntry.h"
 #include "Screen.h"
@@ -62,6 +64,18 @@ TEST(ProgramEntry, NoticeHasNoOwnerItsCaptionTextAndOneOkButton) {
   EXPECT_EQ(box->buttons().size(), 1);
 }
 
+TEST(ProgramEntry, NoticeIsWideEnoughForATitleBarToShowItsCaptionWhole) {
+  const auto box = MakeMadeWithNotice();
+  const int room = WidthForWholeCaption(box->windowTitle());
+  EXPECT_GT(room, QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 100)
+      << "an icon and three buttons share the title bar";
+  EXPECT_GT(WidthForWholeCaption(box->windowTitle() + box->windowTitle()), room);
+  QTimer::singleShot(0, box.get(), [b = box.get()] { b->accept(); });
+  box->exec();  // the box settles its own size while shown
+  EXPECT_GE(box->width(), room);
+  EXPECT_LT(box->width(), room + 60) << "no wider than the caption needs";
+}
+
 TEST(ProgramEntry, NoticeEndsWhenDismissed) {
   const auto box = MakeMadeWithNotice();
   QTimer::singleShot(0, box.get(), [b = box.get()] { b->button(QMessageBox::Ok)->click(); });
@@ -69,12 +83,13 @@ TEST(ProgramEntry, NoticeEndsWhenDismissed) {
 }
 
 TEST(ProgramEntry, DemonstrationStartsRunsAndTearsDown) {
-  ResetElementModel();
+  const ModelState model;
   bool checked = false;
   QTimer::singleShot(0, [&] {
-    TClassMainForm_3B6FB70* scheme = MainScheme();
-    ASSERT_NE(scheme, nullptr);
-    QWidget* w = scheme->MainWindow->Control();
+    TQWApplication* app = TQWApplication::Instance();
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(app->MainForm(), nullptr);
+    QWidget* w = app->MainForm()->Control();
     checked = true;
     EXPECT_TRUE(EventDelivery());
     EXPECT_TRUE(ApplicationStarted());
@@ -87,10 +102,8 @@ TEST(ProgramEntry, DemonstrationStartsRunsAndTearsDown) {
   });
   RunDemonstration();
   EXPECT_TRUE(checked);
-  EXPECT_EQ(MainScheme(), nullptr);
   EXPECT_EQ(TQWApplication::Instance(), nullptr);
   EXPECT_FALSE(EventDelivery());
-  ResetElementModel();
 }
 
 }  // namespace

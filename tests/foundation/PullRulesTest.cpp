@@ -5,16 +5,16 @@
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "Recorder.h"
+#include "ModelState.h"
 
 namespace {
 
 class PullRules : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     SetEventDelivery(true);
   }
-  void TearDown() override { ResetElementModel(); }
 };
 
 struct StringCase {

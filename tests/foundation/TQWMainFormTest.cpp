@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "DeferredInit.h"
@@ -13,16 +14,16 @@
 #include "TQWApplication.h"
 #include "TQWMainForm.h"
 #include "TestControl.h"
+#include "ModelState.h"
 
 namespace {
 
 class MainForm : public ::testing::Test {
  protected:
-  void SetUp() override { ResetElementModel(); }
+  ModelState model_;  // a fresh element model for every test
   void TearDown() override {
     controls.clear();
     while (!forms.empty()) forms.pop_back();  // later forms first, the main window last
-    ResetElementModel();
   }
 
   TQWMainForm* MakeForm(int w, int h, int style = 3, TQWMainForm* owner = nullptr) {
@@ -104,6 +105,22 @@ TEST_F(MainForm, FirstFormIsTheMainWindowLaterOnesAreOwnedByIt) {
   // Freeing the main window's element ends the application object.
   forms.clear();
   EXPECT_EQ(TQWApplication::Instance(), nullptr);
+}
+
+TEST_F(MainForm, AnOwnedWindowIsADialogTransientForItsOwner) {
+  TQWMainForm* main = MakeForm(517, 448, 2);
+  TQWMainForm* data = MakeForm(342, 219, 3);
+  TQWMainForm* tool = MakeForm(200, 100, 4);
+  EXPECT_EQ(main->Control()->windowType(), Qt::Window);
+  EXPECT_EQ(data->Control()->windowType(), Qt::Dialog) << "only a dialog names its owner to X11";
+  EXPECT_EQ(tool->Control()->windowType(), Qt::Tool);
+  EXPECT_EQ(data->Control()->windowFlags() & ~Qt::WindowType_Mask,
+            TQWMainForm::BorderStyleFlags(3) & ~Qt::WindowType_Mask)
+      << "the boxes of the border style stay";
+  Show(main);
+  Show(data);
+  ASSERT_NE(data->Control()->windowHandle(), nullptr);
+  EXPECT_EQ(data->Control()->windowHandle()->transientParent(), main->Control()->windowHandle());
 }
 
 TEST_F(MainForm, InitCreatesHiddenCentredWindowOfTheOuterSize) {

@@ -6,13 +6,14 @@
 #include "DeferredInit.h"
 #include "TQWMainForm.h"
 #include "TestControl.h"
+#include "ModelState.h"
 
 namespace {
 
 class WindowedBase : public ::testing::Test {
  protected:
+  ModelState model_;  // a fresh element model for every test
   void SetUp() override {
-    ResetElementModel();
     form = std::make_unique<TQWMainForm>();
     form->Width = 400;
     form->Height = 300;
@@ -22,7 +23,6 @@ class WindowedBase : public ::testing::Test {
   void TearDown() override {
     controls.clear();
     form.reset();
-    ResetElementModel();
   }
 
   TestControl* Add(int left, int top, int width, int height, bool l, bool t, bool r, bool b) {

@@ -4,7 +4,8 @@
 #   check-installed-copy.sh tree   cmake --install <build> --prefix <root>/usr
 #   check-installed-copy.sh deb    CPack's .deb unpacked with dpkg -x into <root>
 # Environment (set by ctest): CMAKE_COMMAND, CPACK_COMMAND, RMCHART_BUILD_DIR,
-# RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (space-separated), RMCHART_EXPECTED_LIBRARY.
+# RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (space-separated), RMCHART_EXPECTED_LIBRARY,
+# and what check-engine-client.sh reads.
 set -uo pipefail
 mode=${1:?tree or deb}
 build=$RMCHART_BUILD_DIR
@@ -63,12 +64,22 @@ for size in 16 32 48; do
   [[ $width == "$size" && $height == "$size" ]] || fail "${size}px icon is ${width}x${height}"
 done
 cmp -s "$usr/share/rmchart-demo/paper.jpg" "$source/resources/paper.jpg" || fail "paper.jpg not in the data folder"
+# What a Debian system keeps of every package: the changelog as Debian reads it.
+[[ -s $usr/share/doc/rmchart-demo/copyright ]] || fail "no copyright file"
+changelog=$usr/share/doc/rmchart-demo/changelog.gz
+if [[ -f $changelog ]]; then
+  gzip -dc "$changelog" | head -n1 | grep -q '^rmchart-demo (1\.0) ' || fail "changelog does not start with this version"
+else
+  fail "no changelog.gz"
+fi
 
 # Programs: present, run path relative to themselves, engine found inside the root.
 read -r -a programs <<<"$RMCHART_EXPECTED_PROGRAMS"
 for program in "${programs[@]}"; do
   binary=$usr/bin/$program
   if [[ ! -x $binary ]]; then fail "$program not installed"; continue; fi
+  gzip -dc "$usr/share/man/man1/$program.1.gz" 2>/dev/null | grep -q "^\.TH ${program^^} 1" ||
+    fail "no manual page for $program"
   runpath=$(readelf -d "$binary" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]/\2/p')
   [[ ":$runpath:" == *':$ORIGIN/../lib:'* ]] || fail "$program run path is '$runpath'"
   [[ $runpath != *"$build"* ]] || fail "$program run path points into the build tree: $runpath"
@@ -87,6 +98,9 @@ if [[ -x $usr/bin/rmchart-render ]]; then
   env -u LD_LIBRARY_PATH "$usr/bin/rmchart-render" >/dev/null 2>"$scratch/render.log" </dev/null
   grep -q "error while loading shared libraries" "$scratch/render.log" && fail "rmchart-render: $(cat "$scratch/render.log")"
 fi
+
+# A C program outside the tree builds against the installed engine and uses it.
+bash "$(dirname "$0")/check-engine-client.sh" "$usr" "$scratch/client" || fail "the engine's example client"
 
 # Start the installed program from an empty working folder, away from the
 # source and build trees: "/iq" shows the notice, which closes itself.

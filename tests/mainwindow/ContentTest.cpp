@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "ControlTable.h"
 #include "MainWindowFixture.h"
 #include "UpDownArrows.h"
 
@@ -54,54 +55,51 @@ TEST_F(MainWindowTest, ComboBoxesHoldTheirItemsInOrderAndShowTheFirst) {
   }
 }
 
-TEST_F(MainWindowTest, EditsShowTheirInitialTexts) {
+TEST_F(MainWindowTest, TheControlTableLeavesNoControlOfTheWindowOut) {
+  Build();
+  const std::vector<ControlRow> rows = ControlRows(S());
+  int controls = 0;
+  for (QWidget* child : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) continue;  // the data entry window and the dialogs
+    ++controls;
+    const std::string name = ControlName(S(), child);
+    EXPECT_EQ(name.front() == '(', false) << name << " has no row in the control table";
+  }
+  EXPECT_EQ(controls, static_cast<int>(rows.size()));
+}
+
+// The text each control shows once the window is up, as its widget shows it
+// and, for the edits, as the element reports it.
+TEST_F(MainWindowTest, EveryControlShowsItsTextFromTheTable) {
   BuildAndStart();
-  struct Case {
-    TQWEdit* edit;
-    const char* text;
-    bool numberMode;
-  };
-  for (const Case& c : {Case{S().TitleEdit, "Qwelt RMChart demo PieChart", false},
-                        Case{S().CountEdit, "4", true},
-                        Case{S().FileNameEdit, "MyPieChart.rmc", false}}) {
-    SCOPED_TRACE(c.text);
-    auto* w = qobject_cast<QLineEdit*>(c.edit->Control());
+  for (const ControlRow& row : ControlRows(S())) {
+    SCOPED_TRACE(row.name);
+    QWidget* w = row.element->Control();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->text(), QString(c.text));
-    EXPECT_EQ(c.edit->NumberMode, c.numberMode);
-    TData value;
-    c.edit->Text(value, 0);
-    EXPECT_EQ(value.text, c.text);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      EXPECT_EQ(edit->text(), QString::fromStdString(row.text));
+      TData value;
+      static_cast<TQWEdit*>(row.element)->Text(value, 0);
+      EXPECT_EQ(value.text, row.text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      EXPECT_EQ(button->text(), QString::fromStdString(row.text));
+      EXPECT_TRUE(button->icon().isNull()) << "no picture";
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), QString::fromStdString(row.text));
+      EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+      EXPECT_EQ(box->currentText(), QString::fromStdString(row.text));
+    } else {
+      EXPECT_EQ(row.text, "") << "a control that shows no text";
+    }
   }
 }
 
-TEST_F(MainWindowTest, ButtonsAndLabelsCarryTheirCaptions) {
+TEST_F(MainWindowTest, OnlyTheCountEditReadsNumbersAndOnlyDataStrButtonSendsAValue) {
   BuildAndStart();
-  struct Case {
-    QWidget* widget;
-    const char* caption;
-  };
-  for (const Case& c : {Case{S().RandomColorsButton->Control(), "Random colors"},
-                        Case{S().CopyButton->Control(), "doCopyClipboard"},
-                        Case{S().DataStrButton->Control(), "doSetDataStr"},
-                        Case{S().SaveButton->Control(), "Save Chart to File"},
-                        Case{S().LoadButton->Control(), "Load from file"},
-                        Case{S().SaveJpgButton->Control(), "Save to jpg file"},
-                        Case{S().LucentCheck->Control(), "Lucent"}}) {
-    auto* button = qobject_cast<QAbstractButton*>(c.widget);
-    ASSERT_NE(button, nullptr) << c.caption;
-    EXPECT_EQ(button->text(), QString(c.caption));
-    EXPECT_TRUE(button->icon().isNull()) << c.caption << ": no picture";
-  }
-  for (const Case& c : {Case{S().LegendAlignLabel->Control(), "Legend Align"},
-                        Case{S().LegendStyleLabel->Control(), "Legend rect"},
-                        Case{S().CountLabel->Control(), "Count"},
-                        Case{S().FileNameLabel->Control(), "FileName"}}) {
-    auto* label = qobject_cast<QLabel*>(c.widget);
-    ASSERT_NE(label, nullptr) << c.caption;
-    EXPECT_EQ(label->text(), QString(c.caption));
-    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-  }
+  EXPECT_FALSE(S().TitleEdit->NumberMode);
+  EXPECT_TRUE(S().CountEdit->NumberMode);
+  EXPECT_FALSE(S().FileNameEdit->NumberMode);
   EXPECT_EQ(S().DataStrButton->Value.Kind(), kInteger);
   EXPECT_EQ(S().DataStrButton->Value.integer, 1);
   EXPECT_EQ(S().RandomColorsButton->Value.Kind(), kNull);

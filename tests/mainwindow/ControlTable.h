@@ -1,6 +1,10 @@
 #pragma once
-// The windowed controls of the main window as the window's layout gives
-// them: place, outer size, and whether a label may have sized itself.
+// The windowed controls of the main window as the window's description gives
+// them, one row each: place, outer size, whether a label may have sized
+// itself, and the text it shows once the window is up (caption, initial
+// text or first item). The layout, content, resize, tab and teardown suites
+// all check the real scheme against this one table, and one test checks that
+// the table leaves no control of the window out.
 
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@ struct ControlRow {
   int width;
   int height;
   bool autoSize;  // a label that fits itself to its caption
+  std::string text;  // shown at start; empty for the chart host and the up-down
 };
 
 // Elements 2 to 26 that have a window, in creation order.

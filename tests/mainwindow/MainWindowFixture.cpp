@@ -7,21 +7,11 @@
 #include "DeferredInit.h"
 #include "rmchart_cpp.h"
 
-void MainWindowTest::Reset() {
-  ResetElementModel();
-  ResetChartCounters();
-  rmc::ResetEngine();
-}
-
-void MainWindowTest::SetUp() {
-  Reset();
-  rmc::StartTraceCapture();
-}
+void MainWindowTest::SetUp() { rmc::StartTraceCapture(); }
 
 void MainWindowTest::TearDown() {
   scheme_.reset();
   rmc::StopTraceCapture();
-  Reset();
 }
 
 void MainWindowTest::Build() { scheme_ = std::make_unique<TClassMainForm_3B6FB70>(); }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
+#include "core/FreshEngine.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -33,10 +35,10 @@ class MainWindowTest : public ::testing::Test {
   TClassMainForm_3B6FB70& S() { return *scheme_; }
   QWidget* Window() { return scheme_->MainWindow->Control(); }
 
+  // A fresh engine and element model for every test, gone after its scheme.
+  rmc::FreshEngine engine_;
+  ModelState model_;
   std::unique_ptr<TClassMainForm_3B6FB70> scheme_;
-
- private:
-  static void Reset();
 };
 
 // The part of a trace line before " -> result".

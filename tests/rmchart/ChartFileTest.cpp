@@ -58,7 +58,7 @@ TEST_F(ChartFileTest, WriteLoadWriteGivesTheSameBytesAndPixels) {
   const QImage before = rmc::RenderToImage(kChart, 240, 200);
   ASSERT_FALSE(before.isNull());
 
-  rmc::ResetEngine();  // a fresh process reads the file
+  StartAfresh();  // a fresh process reads the file
   ASSERT_EQ(Load(), RMC_OK);
   EXPECT_EQ(Snapshot(), first);
   EXPECT_EQ(rmc::RenderToImage(kChart, 240, 200), before);

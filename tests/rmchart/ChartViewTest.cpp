@@ -102,9 +102,9 @@ TEST_F(ChartViewTest, DestroyedHostTakesTheChartWithIt) {
   EXPECT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 10, 10, 0, 0, 0, "", "", 0, 0), RMC_OK);
 }
 
-TEST_F(ChartViewTest, ResetRemovesTheChildWidget) {
+TEST_F(ChartViewTest, AFreshEngineRemovesTheChildWidget) {
   ASSERT_EQ(Create(), RMC_OK);
-  rmc::ResetEngine();
+  StartAfresh();
   EXPECT_EQ(View(), nullptr);
   // The old host watch is gone: destroying the host now must not touch a
   // chart made later with the same id.

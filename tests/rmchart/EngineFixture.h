@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "core/FreshEngine.h"
 #include "rmchart.h"
 #include "rmchart_cpp.h"
 
@@ -25,13 +27,19 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     unsetenv("RMCHART_TRACE");
     unsetenv("RMCHART_SEED");
-    rmc::ResetEngine();
+    engine_.emplace();
   }
   void TearDown() override {
     rmc::StopTraceCapture();
     unsetenv("RMCHART_TRACE");
     unsetenv("RMCHART_SEED");
-    rmc::ResetEngine();
+    engine_.reset();
+  }
+
+  // The engine as a new process has it, from the environment as it is now.
+  void StartAfresh() {
+    engine_.reset();
+    engine_.emplace();
   }
 
   // An export-only chart with one region over all of it.
@@ -73,6 +81,7 @@ class EngineTest : public ::testing::Test {
   std::string Path(const char* leaf) const { return dir_.filePath(leaf).toStdString(); }
 
   QTemporaryDir dir_;
+  std::optional<rmc::FreshEngine> engine_;
 };
 
 }  // namespace rmctest

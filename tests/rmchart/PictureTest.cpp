@@ -54,7 +54,7 @@ TEST_F(PictureTest, PictureIsLoadedOncePerName) {
   blue.fill(qRgb(0, 0, 255));
   ASSERT_TRUE(blue.save("paper.png"));
   EXPECT_EQ(Middle("paper.png", 4, 2), qRgb(0, 200, 0));
-  rmc::ResetEngine();  // a fresh process reads the file again
+  StartAfresh();  // a fresh process reads the file again
   EXPECT_EQ(Middle("paper.png", 4, 1), qRgb(0, 0, 255));
 }
 
@@ -80,7 +80,7 @@ TEST_F(PictureTest, RelativeNameFallsBackToTheProgramsDataFolder) {
   EXPECT_GT(paper.lightness(), 180);
 
   // A picture of that name in the current folder comes first.
-  rmc::ResetEngine();
+  StartAfresh();
   QImage green(16, 16, QImage::Format_RGB32);
   green.fill(qRgb(0, 200, 0));
   ASSERT_TRUE(green.save("paper.jpg"));

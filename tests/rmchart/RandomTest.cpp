@@ -42,19 +42,19 @@ std::vector<int32_t> Draws() {
 
 TEST_F(RandomTest, SeedMakesTheSequenceRepeat) {
   setenv("RMCHART_SEED", "12345", 1);
-  rmc::ResetEngine();
+  StartAfresh();
   const auto first = Draws();
-  rmc::ResetEngine();
+  StartAfresh();
   EXPECT_EQ(Draws(), first);
   setenv("RMCHART_SEED", "12346", 1);
-  rmc::ResetEngine();
+  StartAfresh();
   EXPECT_NE(Draws(), first);
 }
 
 TEST_F(RandomTest, WithoutSeedSequencesDiffer) {
-  rmc::ResetEngine();
+  StartAfresh();
   const auto first = Draws();
-  rmc::ResetEngine();
+  StartAfresh();
   EXPECT_NE(Draws(), first);
 }
 

@@ -1,5 +1,5 @@
 // Region numbers come from one sequence for the whole process: the n-th
-// region added by any call is number n, and a region is found by its chart
+// region call is number n, refused or not, and a region is found by its chart
 // and its number.
 
 #include "EngineFixture.h"
@@ -32,18 +32,27 @@ TEST_F(RegionNumberTest, NumbersRunAcrossCharts) {
   }
 }
 
-TEST_F(RegionNumberTest, RefusedRegionsTakeNoNumber) {
+TEST_F(RegionNumberTest, RefusedRegionCallsUseUpTheirNumberAndAddNothing) {
   ASSERT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
-  EXPECT_EQ(RMC_ADDREGION(999, 0, 0, 1, 1, "", 0), RMC_E_NOCHART);
-  EXPECT_EQ(RMC_ADDREGIONI(kChart, nullptr), RMC_E_NULL);
-  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);
-  EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
+  const std::string empty = Snapshot();
+  RMC_RegionRecord record{};
+  record.width = 2'000'000;  // beyond the coordinates a region may have
+  EXPECT_EQ(RMC_ADDREGION(999, 0, 0, 1, 1, "", 0), RMC_E_NOCHART);         // 1
+  EXPECT_EQ(RMC_ADDREGIONI(kChart, nullptr), RMC_E_NULL);                  // 2
+  EXPECT_EQ(RMC_ADDREGIONI(kChart, &record), RMC_E_ARGUMENT);             // 3
+  EXPECT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, nullptr, 0), RMC_E_NULL);   // 4
+  EXPECT_EQ(Snapshot(), empty) << "no region was added";
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);            // 5
+  for (int32_t refused = 1; refused <= 4; ++refused) {
+    EXPECT_EQ(AddRedPie(kChart, refused), RMC_E_NOREGION) << "region " << refused;
+  }
+  EXPECT_EQ(AddRedPie(kChart, 5), RMC_OK);
 }
 
-TEST_F(RegionNumberTest, ResetStartsAgainAtOne) {
+TEST_F(RegionNumberTest, AFreshEngineStartsAgainAtOne) {
   ASSERT_EQ(MakeChart(), RMC_OK);
   ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
-  rmc::ResetEngine();
+  StartAfresh();
   ASSERT_EQ(MakeChart(), RMC_OK);
   EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
   EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);

@@ -103,15 +103,15 @@ TEST_F(TraceTest, NullsAndErrorsAreShown) {
   RMC_CREATECHART(nullptr, 7, 0, 0, 10, 10, 0, 0, 0, "", "", 0, 0);
   EXPECT_EQ(OnlyLine(),
             "RMC_CREATECHART(null, 7, 0, 0, 10, 10, 0x00000000, 0, 0, \"\", \"\", 0, 0x00000000) -> 0");
-  RMC_ADDREGIONI(7, nullptr);
+  RMC_ADDREGIONI(7, nullptr);  // refused, and region 1 is used up
   EXPECT_EQ(OnlyLine(), "RMC_ADDREGIONI(7, null) -> -6");
-  RMC_ADDREGION(7, 0, 0, 10, 10, "", 0);
+  RMC_ADDREGION(7, 0, 0, 10, 10, "", 0);  // region 2
   rmc::TakeTraceLines();
-  RMC_ADDGRIDLESSSERIES(7, 1, nullptr, 3, nullptr, -1, 51, 1, 0, 0, 0, 0, 0);
-  EXPECT_EQ(OnlyLine(), "RMC_ADDGRIDLESSSERIES(7, 1, null, 3, null, -1, 51, 1, 0, 0, 0, 0, 0) -> -6");
+  RMC_ADDGRIDLESSSERIES(7, 2, nullptr, 3, nullptr, -1, 51, 1, 0, 0, 0, 0, 0);
+  EXPECT_EQ(OnlyLine(), "RMC_ADDGRIDLESSSERIES(7, 2, null, 3, null, -1, 51, 1, 0, 0, 0, 0, 0) -> -6");
   const double one[] = {1};
-  RMC_SETSERIESDATA(7, 1, 1, one, -4, 0);
-  EXPECT_EQ(OnlyLine(), "RMC_SETSERIESDATA(7, 1, 1, [], -4, 0) -> -3");
+  RMC_SETSERIESDATA(7, 2, 1, one, -4, 0);
+  EXPECT_EQ(OnlyLine(), "RMC_SETSERIESDATA(7, 2, 1, [], -4, 0) -> -3");
 }
 
 TEST_F(TraceTest, RecordTextIsReadToItsFullWidthWithoutTerminator) {
@@ -141,7 +141,7 @@ TEST_F(TraceTest, NothingIsCollectedAfterStop) {
 TEST_F(TraceTest, TraceFileGetsEveryLineAtOnce) {
   const QString file = dir_.filePath("trace.txt");
   setenv("RMCHART_TRACE", file.toLocal8Bit().constData(), 1);
-  rmc::ResetEngine();
+  StartAfresh();
   RMC_DRAW(kChart);
   // Read while the engine still holds the file open: lines are flushed.
   EXPECT_EQ(ReadFile(file), "RMC_DRAW(10001) -> -1\n");

@@ -1,12 +1,21 @@
-// rmchart-gallery OUT.png: renders every pie style, legend place and frame,
-// control style and value label code onto one sheet, so the look of the
-// engine can be judged at a glance; optionally also the start-up chart at 2x.
+// rmchart-gallery OUT.png [STARTUP-2X.png]: renders every pie style, legend
+// place and frame, control style and value label code, and the hard cases,
+// onto one sheet, so the look of the engine can be judged at a glance;
+// optionally also the start-up chart at 2x.
+// rmchart-gallery --hard-cases DIR: each hard case as DIR/NN.png, and
+// DIR/cases.json describing them for the matplotlib sheet.
+// rmchart-gallery --pie-ratios: how large the pie stays beside outside labels.
 
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 
 #include "GallerySheet.h"
+#include "HardCases.h"
+#include "PieRatios.h"
 #include "Renderer.h"
 #include "SampleCharts.h"
 
@@ -151,12 +160,53 @@ void AddRegions(gallery::GallerySheet& sheet) {
   }
 }
 
+void AddHardCases(gallery::GallerySheet& sheet) {
+  const auto cases = gallery::HardCases();
+  auto big = [](const gallery::HardCase& k) { return k.chart.width > 700 || k.chart.height > 700; };
+  sheet.AddSection("Hard cases, each at its own size");
+  for (const auto& k : cases)
+    if (!big(k)) sheet.AddCell(k.title, Draw(k.chart));
+  sheet.AddSection("Hard cases, large");
+  for (const auto& k : cases)
+    if (big(k)) sheet.AddCell(k.title, Draw(k.chart));
+}
+
+int WriteHardCases(const QString& dir) {
+  if (!QDir().mkpath(dir)) {
+    std::fprintf(stderr, "rmchart-gallery: cannot make %s\n", dir.toLocal8Bit().constData());
+    return 1;
+  }
+  const auto cases = gallery::HardCases();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const QString name = QString("%1/%2.png").arg(dir).arg(i, 2, 10, QChar('0'));
+    if (!Draw(cases[i].chart).save(name)) {
+      std::fprintf(stderr, "rmchart-gallery: cannot write %s\n", name.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  QFile json(dir + "/cases.json");
+  if (!json.open(QIODevice::WriteOnly) || json.write(gallery::HardCasesJson(cases)) < 0) {
+    std::fprintf(stderr, "rmchart-gallery: cannot write cases.json\n");
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "--pie-ratios") == 0) {
+    gallery::PrintPieRatios(stdout);
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--hard-cases") == 0)
+    return WriteHardCases(QString::fromLocal8Bit(argv[2]));
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n");
+    std::fprintf(stderr,
+                 "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n"
+                 "       rmchart-gallery --hard-cases DIR\n"
+                 "       rmchart-gallery --pie-ratios\n");
     return 2;
   }
   gallery::GallerySheet sheet(6);
@@ -168,6 +218,7 @@ int main(int argc, char** argv) {
   AddLegends(sheet);
   AddControlStyles(sheet);
   AddRegions(sheet);
+  AddHardCases(sheet);
   const QImage out = sheet.Compose("Charting engine style gallery");
   QImageWriter writer(QString::fromLocal8Bit(argv[1]));
   if (!writer.write(out)) {

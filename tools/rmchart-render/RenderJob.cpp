@@ -1,7 +1,5 @@
 #include "RenderJob.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 #include "Cp1251.h"
@@ -50,13 +48,8 @@ std::optional<RenderJob> RenderJob::FromArguments(const QStringList& args, QStri
   RenderJob job;
   job.chartFile = args[0];
   job.output = args[1];
-  const QString suffix = QFileInfo(job.output).suffix().toLower();
-  if (suffix == "jpg" || suffix == "jpeg") {
-    job.jpeg = true;
-  } else if (suffix == "png") {
-    job.jpeg = false;
-  } else {
-    error = QString("OUT must end in .jpg, .jpeg or .png: %1").arg(job.output);
+  if (!PictureFormatOf(job.output, job.format)) {
+    error = QString("OUT must end in .jpg, .jpeg, .png, .svg or .pdf: %1").arg(job.output);
     return std::nullopt;
   }
   if (args.size() >= 4) {
@@ -67,7 +60,7 @@ std::optional<RenderJob> RenderJob::FromArguments(const QStringList& args, QStri
     }
   }
   if (args.size() == 5) {
-    if (!job.jpeg) {
+    if (job.format != PictureFormat::Jpeg) {
       error = "QUALITY applies to JPEG output only";
       return std::nullopt;
     }
@@ -100,7 +93,7 @@ int RunRenderJob(const RenderJob& job) {
       return 1;
     }
   }
-  if (job.jpeg) {
+  if (job.format == PictureFormat::Jpeg) {
     const std::string outName = ToCp1251(job.output);
     const int32_t written = RMC_DRAW2FILE(kChartId, outName.c_str(), width, height, job.quality);
     if (written != RMC_OK) {
@@ -109,10 +102,7 @@ int RunRenderJob(const RenderJob& job) {
     }
     return 0;
   }
-  const QImage image = rmc::RenderToImage(kChartId, width, height);
-  QSaveFile file(job.output);
-  if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "png") ||
-      !file.commit()) {
+  if (!WritePictureFile(kChartId, QSize(width, height), job.format, job.output)) {
     Fail(QString("%1: the picture could not be written").arg(job.output));
     return 1;
   }

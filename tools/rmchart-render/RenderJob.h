@@ -5,10 +5,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "PictureFile.h"
+
 struct RenderJob {
   QString chartFile;
   QString output;
-  bool jpeg = true;  // else PNG
+  PictureFormat format = PictureFormat::Jpeg;
   int width = 0;     // 0: the chart's own size
   int height = 0;
   int quality = 90;

@@ -1,6 +1,7 @@
 // rmchart-render CHARTFILE OUT [WIDTH HEIGHT [QUALITY]]
-// Draws a chart file to a JPEG or PNG picture (by OUT's extension) without a
-// display, for scripts and tests. The default size is the chart's own.
+// Draws a chart file to a JPEG, PNG, SVG or PDF picture (by OUT's extension)
+// without a display, for scripts and tests. The default size is the chart's
+// own.
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   const auto job = RenderJob::FromArguments(app.arguments().mid(1), error);
   if (!job) {
     std::fprintf(stderr, "rmchart-render: %s\n", error.toLocal8Bit().constData());
-    std::fprintf(stderr, "usage: rmchart-render CHARTFILE OUT.jpg|OUT.png [WIDTH HEIGHT [QUALITY]]\n");
+    std::fprintf(stderr, "usage: rmchart-render CHARTFILE OUT.jpg|.png|.svg|.pdf [WIDTH HEIGHT [QUALITY]]\n");
     return 2;
   }
   return RunRenderJob(*job);

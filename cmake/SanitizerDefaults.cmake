@@ -1,0 +1,30 @@
+# Under the sanitizers every program of the build carries the same sanitizer
+# settings and leak suppressions, whoever starts it: the test suites, and the
+# demo and tools that tests start as separate processes. No program sets its own.
+
+function(rmchart_collect_executables dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(found)
+  foreach(target ${targets})
+    get_target_property(kind ${target} TYPE)
+    if(kind STREQUAL "EXECUTABLE")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    rmchart_collect_executables(${sub} sub_found)
+    list(APPEND found ${sub_found})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(rmchart_add_sanitizer_defaults)
+  set(QW_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
+  set(defaults ${PROJECT_BINARY_DIR}/SanitizerDefaults.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp.in ${defaults} @ONLY)
+  rmchart_collect_executables(${PROJECT_SOURCE_DIR} executables)
+  foreach(target ${executables})
+    target_sources(${target} PRIVATE ${defaults})
+  endforeach()
+endfunction()

@@ -1,0 +1,43 @@
+# What `cmake --install` puts under the prefix for users of the engine:
+#   lib/librmchart.so.1.0.0, .so.1 (the SONAME), .so (the link name)
+#   include/rmchart.h
+#   lib/pkgconfig/rmchart.pc                  pkg-config --cflags --libs rmchart
+#   lib/cmake/RMChart/RMChartConfig.cmake     find_package(RMChart) -> RMChart::rmchart
+# (lib/ is CMAKE_INSTALL_LIBDIR; on Windows the DLL goes to bin/, beside the
+# programs, where the loader looks.)
+include(CMakePackageConfigHelpers)
+
+set(RMCHART_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/RMChart)
+
+install(TARGETS rmchart EXPORT RMChartTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+install(EXPORT RMChartTargets
+  NAMESPACE RMChart::
+  DESTINATION ${RMCHART_CMAKE_DIR}
+  COMPONENT Development)
+
+configure_package_config_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/RMChartConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/RMChartConfig.cmake
+  INSTALL_DESTINATION ${RMCHART_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/RMChartConfigVersion.cmake
+  VERSION ${PROJECT_VERSION}
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${CMAKE_CURRENT_BINARY_DIR}/RMChartConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/RMChartConfigVersion.cmake
+  DESTINATION ${RMCHART_CMAKE_DIR}
+  COMPONENT Development)
+
+# The .pc file names its folders relative to its own place, so an installed
+# tree that is moved as a whole still answers pkg-config correctly.
+file(RELATIVE_PATH RMCHART_PC_TO_PREFIX
+  /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" RMCHART_PC_TO_PREFIX "${RMCHART_PC_TO_PREFIX}")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/rmchart.pc.in
+  ${CMAKE_CURRENT_BINARY_DIR}/rmchart.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/rmchart.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT Development)

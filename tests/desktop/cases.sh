@@ -1,0 +1,251 @@
+# The cases of the desktop suite. Each starts the program, gives it real
+# input through the X server and looks at what the window manager and the
+# charting trace show. Sourced by run-case.sh after session.sh.
+
+readonly kMainTitle="RMChart v1.0"
+readonly kDataTitle="Data from string"
+readonly kExportTitle="Save JPG file"
+readonly kNoticeTitle="Qwelt Info"
+# The main window: outer 517 x 448, centred on the 1024 x 768 screen.
+readonly kMainOuter="253 160 517 448"
+
+# Points of the main window's client area.
+readonly kChartPoint="310 220"        # the middle of the chart
+readonly kUpArrowPoint="70 229"       # the up arrow beside the count box
+readonly kDataButtonPoint="65 260"    # "doSetDataStr"
+readonly kExportButtonPoint="65 390"  # "Save to jpg file"
+readonly kBlankPoint="30 415"         # nothing there: a press only activates
+
+main_window=""
+
+start_main_window() {
+  start_program
+  wait_for_window main_window "$kMainTitle"
+  # The start-up ends with the frame known and the outer size corrected.
+  main_settled() { last_seen=$(outer_geometry "$main_window") && [[ "$last_seen" == "$kMainOuter" ]]; }
+  wait_until 30 "main window at \"$kMainOuter\" (x y width height)" main_settled
+}
+
+close_main_window() {
+  click_close_box "$main_window"
+  expect_clean_exit
+}
+
+is_maximised() {
+  local states
+  states=$(window_states "$1")
+  [[ "$states" == *_NET_WM_STATE_MAXIMIZED_VERT* && "$states" == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+# Exports through the dialog, naming a new file; picture_size is then the
+# size of the MyChart.jpg written.
+picture_size=""
+export_picture() {
+  rm -f "$session_dir/MyChart.jpg"
+  click_client "$main_window" $kExportButtonPoint
+  local dialog
+  wait_for_window dialog "$kExportTitle"
+  shot export-dialog
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "a-new-name.jpg"
+  xdotool key --clearmodifiers Return
+  picture_written() { [[ -s "$session_dir/MyChart.jpg" ]]; }
+  wait_until 30 "MyChart.jpg written after naming a new file" picture_written
+  dialog_gone() { ! find_window "$kExportTitle" >/dev/null; }
+  wait_until 30 "export dialog closing" dialog_gone
+  [[ ! -e "$session_dir/a-new-name.jpg" ]] || fail "the chosen name was written as well"
+  picture_size=$(identify -format '%wx%h' "$session_dir/MyChart.jpg")
+}
+
+case_start_geometry() {
+  start_main_window
+  sync_with_program "$main_window"
+  local outer
+  outer=$(outer_geometry "$main_window")
+  [[ "$outer" == "$kMainOuter" ]] || fail "main window moved to \"$outer\" after start"
+  local states
+  states=$(window_states "$main_window")
+  [[ "$states" != *MAXIMIZED* && "$states" != *HIDDEN* ]] || fail "main window starts as $states"
+  shot start
+  close_main_window
+}
+
+case_maximise_restore() {
+  start_main_window
+  local area
+  area=$(work_area)
+  click_title "$main_window" --repeat 2 --delay 80
+  fills_work_area() {
+    last_seen="$(outer_geometry "$main_window"), $(window_states "$main_window")"
+    [[ "$(outer_geometry "$main_window")" == "$area" ]] && is_maximised "$main_window"
+  }
+  wait_until 30 "maximised main window filling the work area \"$area\"" fills_work_area
+  # The anchors apply at this size: the chart keeps its margins (32 right,
+  # 53 below) against the outer size, and an export is of the chart's size.
+  export_picture
+  sync_with_program "$main_window"
+  fills_work_area || fail "maximised window did not stay so: $last_seen"
+  local aw ah
+  read -r _ _ aw ah <<<"$area"
+  [[ "$picture_size" == "$((aw - 135 - 32))x$((ah - 45 - 53))" ]] ||
+    fail "chart of $picture_size in the maximised window"
+  shot maximised
+
+  click_title "$main_window" --repeat 2 --delay 80
+  restored() {
+    last_seen="$(outer_geometry "$main_window"), $(window_states "$main_window")"
+    [[ "$(outer_geometry "$main_window")" == "$kMainOuter" ]] && ! is_maximised "$main_window"
+  }
+  wait_until 30 "main window restored to \"$kMainOuter\"" restored
+  export_picture
+  [[ "$picture_size" == "350x350" ]] || fail "chart of $picture_size after the restore"
+  sync_with_program "$main_window"
+  restored || fail "restored window did not stay so: $last_seen"
+  shot restored
+  close_main_window
+}
+
+open_data_window() {
+  click_client "$main_window" $kDataButtonPoint
+  wait_for_window data_window "$kDataTitle"
+}
+
+position_in_stack() {
+  local i=0 id
+  for id in $(stacking_order); do
+    [[ "$id" == "$1" ]] && { echo "$i"; return 0; }
+    i=$((i + 1))
+  done
+  echo -1
+}
+
+data_above_main() {
+  (($(position_in_stack "$data_window") > $(position_in_stack "$main_window")))
+}
+
+is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "Iconic"; }
+is_normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "Normal"; }
+
+case_data_window_above_owner() {
+  start_main_window
+  local data_window
+  open_data_window
+  local owner
+  owner=$(xprop -id "$data_window" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*# //p')
+  [[ -n "$owner" && $((owner)) == "$main_window" ]] ||
+    fail "data window is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
+  [[ "$(window_states "$data_window")" == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "data window has a task-bar entry of its own: $(window_states "$data_window")"
+
+  # A press on the owner activates and raises it; the data window stays above.
+  click_client "$main_window" $kBlankPoint
+  main_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$main_window")\$"; }
+  wait_until 30 "main window active after a press on it" main_active
+  sync_with_program "$main_window"
+  data_above_main || fail "data window went below the main window: stack $(stacking_order | tr '\n' ' ')"
+  shot data-above-owner
+
+  # Minimised and restored with its owner, as openbox does for owned windows.
+  xdotool windowminimize "$main_window"
+  both_iconic() { is_iconic "$main_window" && is_iconic "$data_window"; }
+  wait_until 30 "both windows minimised with the main window" both_iconic
+  xdotool windowactivate "$main_window"
+  both_back() { is_normal "$main_window" && is_normal "$data_window"; }
+  wait_until 30 "both windows back with the main window" both_back
+  sync_with_program "$main_window"
+  data_above_main || fail "data window below the main window after the restore"
+  close_main_window
+}
+
+case_close_with_data_window() {
+  start_main_window
+  local data_window
+  open_data_window
+  close_main_window
+  find_window "$kDataTitle" >/dev/null && fail "data window still shown after the program ended"
+  return 0
+}
+
+# explode_modes: the explode modes sent to the chart so far, in order.
+explode_modes() {
+  sed -n 's/^RMC_SETSERIESEXPLODEMODE([^,]*, [^,]*, [^,]*, \([0-9-]*\)).*/\1/p' \
+    "$session_dir/trace.txt" | tr '\n' ' '
+}
+
+case_quick_presses_on_chart() {
+  start_main_window
+  # Two pairs at double-click pace: each second press is a double click.
+  click_client "$main_window" $kChartPoint --repeat 2 --delay 100
+  sync_with_program "$main_window"
+  [[ "$(explode_modes)" == "1 2 " ]] || fail "two presses 100 ms apart gave explode modes: $(explode_modes)"
+  click_client "$main_window" $kChartPoint --repeat 4 --delay 80
+  sync_with_program "$main_window"
+  [[ "$(explode_modes)" == "1 2 3 4 1 2 " ]] ||
+    fail "then four presses 80 ms apart gave explode modes: $(explode_modes)"
+  close_main_window
+}
+
+# slice_counts: the number of slices of each data change, in order.
+slice_counts() {
+  sed -n 's/^RMC_SETSERIESDATARANGE([^,]*, [^,]*, [^,]*, [^,]*, \([0-9]*\)).*/\1/p' \
+    "$session_dir/trace.txt" | tr '\n' ' '
+}
+
+case_quick_presses_on_arrow() {
+  start_main_window
+  local before
+  before=$(slice_counts)
+  click_client "$main_window" $kUpArrowPoint --repeat 2 --delay 100
+  sync_with_program "$main_window"
+  [[ "$(slice_counts)" == "${before}5 6 " ]] ||
+    fail "two presses 100 ms apart on the up arrow gave slice counts: $(slice_counts) (at start: $before)"
+  close_main_window
+}
+
+case_export_new_name() {
+  start_main_window
+  export_picture
+  [[ "$picture_size" == "350x350" ]] || fail "MyChart.jpg is $picture_size"
+  trace_has 'RMC_DRAW2FILE([0-9]*, "MyChart.jpg", 350, 350, 75)' || fail "no export call in the trace"
+  close_main_window
+}
+
+# The width of the caption's ink in a window's title bar: the label between
+# the icon and the three boxes, trimmed to what differs from the bar.
+caption_ink_width() {
+  local x y w h l r t b
+  read -r x y w h < <(outer_geometry "$1")
+  read -r l r t b < <(frame_extents "$1")
+  import -window root "$session_dir/title.png"
+  convert "$session_dir/title.png" -crop "$((w - 24 - 60))x$((t - 6))+$((x + 24))+$((y + 3))" +repage \
+    -fuzz 25% -trim -format '%w' info:
+}
+
+case_notice_caption() {
+  # The same caption in a window wide enough for any title bar, for the
+  # width it takes when shown whole.
+  display -title "$kNoticeTitle" -size 400x60 xc:white &
+  local reference_pid=$! reference
+  wait_for_window reference "$kNoticeTitle"
+  sync_reference() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$reference")\$"; }
+  wait_until 30 "reference window active" sync_reference
+  local whole
+  whole=$(caption_ink_width "$reference")
+  kill "$reference_pid"
+  wait "$reference_pid" 2>/dev/null
+  reference_gone() { ! find_window "$kNoticeTitle" >/dev/null; }
+  wait_until 30 "reference window closing" reference_gone
+
+  start_program /iq
+  local notice
+  wait_for_window notice "$kNoticeTitle"
+  notice_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$notice")\$"; }
+  wait_until 30 "notice active" notice_active
+  shot notice
+  local shown
+  shown=$(caption_ink_width "$notice")
+  ((shown >= whole - 1)) ||
+    fail "the notice's caption takes ${shown}px of the ${whole}px it takes whole (cut short)"
+  xdotool key --clearmodifiers Return
+  expect_clean_exit
+}
