@@ -68,7 +68,12 @@ class ExplodeStep:
     def __init__(self, wedges, autotexts):
         self.wedges = wedges
         self.autotexts = autotexts
-        self.homes = [(w.center, t.get_position()) for w, t in zip(wedges, autotexts)]
+        # Where each wedge and label sit pulled in: pie() moved the pulled
+        # out one (and its label) by its offset from the pie's centre.
+        self.homes = []
+        for w, t in zip(wedges, autotexts):
+            (cx, cy), (tx, ty) = w.center, t.get_position()
+            self.homes.append(((0.0, 0.0), (tx - cx, ty - cy)))
         self.index = -1
 
     def __call__(self):
