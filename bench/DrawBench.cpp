@@ -1,6 +1,8 @@
 // Redraw and export of the start-up chart through the C API, and the redraw
 // after a change: an explode step (a press on the chart) and a new data
-// string (the data entry window's "Set data").
+// string (the data entry window's "Set data"). The paint runs on a pool
+// thread, so the calling thread's CPU time says little: every case here
+// is sized and reported by wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +35,7 @@ void BM_Redraw(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What a press on the chart does: the next explode mode (1 to 4, then 1
 // again), then a draw. Every draw has a model unlike the last one.
@@ -54,7 +56,7 @@ void BM_RedrawAfterExplodeStep(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_RedrawAfterExplodeStep)->Name("redraw/explode")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawAfterExplodeStep)->Name("redraw/explode")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What "Set data" does: a 4-slice data string through the pie series on a
 // real chart host (reader, library calls, draw). Two strings take turns, so
@@ -71,7 +73,7 @@ void BM_RedrawAfterDataString(benchmark::State& state) {
   }
   if (chart.Pie().SliceCount() != 4) state.SkipWithError("the pie did not take the four slices");
 }
-BENCHMARK(BM_RedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Export(benchmark::State& state) {
   const rmc::FreshEngine engine;
@@ -89,6 +91,6 @@ void BM_Export(benchmark::State& state) {
   }
   QFile::remove(QString::fromLocal8Bit(path));
 }
-BENCHMARK(BM_Export)->Name("export")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Export)->Name("export")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -55,7 +55,7 @@ void BM_Reader(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_Reader)->Name("reader")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reader)->Name("reader")->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FromChars(benchmark::State& state) {
   const std::string text = bench::MakeDataString(static_cast<size_t>(state.range(0)));
@@ -66,6 +66,6 @@ void BM_FromChars(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_FromChars)->Name("from_chars")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromChars)->Name("from_chars")->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -32,6 +32,7 @@ BENCHMARK(BM_SetDataStr)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -42,6 +42,7 @@ BENCHMARK(BM_RedrawVariant)
     ->Args({55, 0, 0, -1})  // flat doughnut alone
     ->Args({52, 0, 0, -1})  // pie with gradients alone
     ->Args({53, 0, 0, -1})  // 3-D pie alone
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -133,7 +133,7 @@ void BM_QtChartsRedraw(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_QtChartsRedraw)->Name("redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtChartsRedraw)->Name("redraw")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_QtChartsRedrawAfterExplodeStep(benchmark::State& state) {
   PeerChart chart;
@@ -149,7 +149,8 @@ void BM_QtChartsRedrawAfterExplodeStep(benchmark::State& state) {
 }
 BENCHMARK(BM_QtChartsRedrawAfterExplodeStep)
     ->Name("redraw/explode")
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void BM_QtChartsRedrawAfterDataString(benchmark::State& state) {
   PeerChart chart;
@@ -163,7 +164,7 @@ void BM_QtChartsRedrawAfterDataString(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_QtChartsRedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtChartsRedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_QtChartsExport(benchmark::State& state) {
   PeerChart chart;
@@ -180,7 +181,7 @@ void BM_QtChartsExport(benchmark::State& state) {
   }
   QFile::remove(path);
 }
-BENCHMARK(BM_QtChartsExport)->Name("export")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtChartsExport)->Name("export")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_QtChartsDurableExport(benchmark::State& state) {
   PeerChart chart;
@@ -199,7 +200,7 @@ void BM_QtChartsDurableExport(benchmark::State& state) {
   }
   QFile::remove(path);
 }
-BENCHMARK(BM_QtChartsDurableExport)->Name("export/durable")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtChartsDurableExport)->Name("export/durable")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
