@@ -16,7 +16,7 @@ namespace {
 
 // How strongly the walls that an opaque body hides show through a
 // translucent one: they take this share of the background's part.
-constexpr double kGlassWalls = 0.6;
+constexpr double kGlassWalls = 0.45;
 
 QPainterPath TopPath(const PieGeom& g, const SliceGeom& s) {
   const QPointF c = g.center + s.offset;

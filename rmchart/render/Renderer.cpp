@@ -22,6 +22,15 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // larger ones keep Qt's parallel fills, which then pay for their hand-out.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
+// What the slices are seen over: the background colour, unless a picture or
+// a translucent colour lies under them.
+QColor SliceBackdrop(const ChartGeom& g, const QImage& picture) {
+  const bool pictured = (g.ctrlStyle == CtrlStyle::Image || g.ctrlStyle == CtrlStyle::ImageTiled) &&
+                        !picture.isNull();
+  if (pictured || g.bgColor.alpha() < 255) return QColor();
+  return g.bgColor;
+}
+
 // Paints `geom` into a new image of `dw` x `dh` device pixels; null when the
 // image cannot be had.
 QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qreal dpr) {
@@ -39,11 +48,12 @@ QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qr
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
   PaintChartBackground(p, geom, background, opaqueBase);
+  const QColor backdrop = SliceBackdrop(geom, background);
   for (const RegionGeom& r : geom.regions) {
     p.save();
     p.setClipRect(r.rect);
     for (const PieGeom& pie : r.pies) PaintPie(p, pie);
-    PaintLegend(p, r.legend);
+    PaintLegend(p, r.legend, backdrop);
     PaintRegionDecor(p, r);
     p.restore();
   }
