@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Colors.h"
+#include "GlassGeometry.h"
 #include "PieGeometry.h"
 #include "PieSidePainter.h"
 #include "TextPainter.h"
@@ -15,8 +16,8 @@ namespace rmc {
 namespace {
 
 // How strongly the walls that an opaque body hides show through a
-// translucent one: they take this share of the background's part.
-constexpr double kGlassWalls = 0.45;
+// translucent one: the share of a top's colour that goes to them.
+constexpr double kGlassWalls = 0.35;
 
 QPainterPath TopPath(const PieGeom& g, const SliceGeom& s) {
   const QPointF c = g.center + s.offset;
@@ -41,19 +42,43 @@ QPainterPath TopPath(const PieGeom& g, const SliceGeom& s) {
   return path;
 }
 
-QBrush TopBrush(const PieGeom& g, const SliceGeom& s) {
-  if (!g.style.gradient) return QBrush(s.color);
+// The top's brush; with `share` > 0 every colour of it mixed that far
+// towards `toward`.
+QBrush TopBrush(const PieGeom& g, const SliceGeom& s, const QColor& toward = QColor(),
+                double share = 0) {
+  auto mix = [&](const QColor& c) { return share > 0 ? Over(WithAlphaScaled(toward, share), c) : c; };
+  if (!g.style.gradient) return QBrush(mix(s.color));
   // A radial light at the upper left; computed round and squashed to the top face.
   const QPointF c = g.center + s.offset;
   const QPointF light(c.x() - 0.35 * g.rx, c.y() - 0.35 * g.rx);
   QRadialGradient rg(light, 1.45 * g.rx, light);
-  rg.setColorAt(0.0, Tint(s.color, 0.55));
-  rg.setColorAt(0.45, Tint(s.color, 0.12));
-  rg.setColorAt(1.0, Darken(s.color, 0.82));
+  rg.setColorAt(0.0, mix(Tint(s.color, 0.55)));
+  rg.setColorAt(0.45, mix(Tint(s.color, 0.12)));
+  rg.setColorAt(1.0, mix(Darken(s.color, 0.82)));
   QBrush brush(rg);
   if (g.ry != g.rx && g.rx > 0)
     brush.setTransform(QTransform().translate(0, c.y()).scale(1, g.ry / g.rx).translate(0, -c.y()));
   return brush;
+}
+
+// Glass, on an opaque body that is laid over the chart translucent as a
+// whole: where a top hides a wall, the top is painted again mixed towards the
+// wall's colour, so the wall reads through it. Opaque paint only, so the
+// layer comes out the same on every thread; no clip and no second layer, so
+// it costs little.
+void PaintGlass(QPainter& p, const PieGeom& g) {
+  // Without antialiasing, as the tops: the tint differs from the top it
+  // lies on by little, so its edges need no smoothing, and the outlines
+  // then cover the ones along the rim and the cut lines.
+  p.setPen(Qt::NoPen);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const SliceGeom& s : g.slices) {
+    const std::vector<QPolygonF> parts = HiddenWallGlass(g, s);
+    if (parts.empty()) continue;
+    p.setBrush(TopBrush(g, s, HiddenWallColor(s), kGlassWalls));
+    for (const QPolygonF& part : parts) p.drawPolygon(part);
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void PaintEmptyOutline(QPainter& p, const PieGeom& g) {
@@ -103,25 +128,32 @@ double DevicePixel(const QPainter& p) {
   return scale > 0 ? 1.0 / scale : 1.0;
 }
 
-void PaintBody(QPainter& p, const PieGeom& g, bool withHidden) {
-  if (g.style.threeD && g.depth > 0) PaintPieSides(p, g, DevicePixel(p), withHidden);
+// `glass`: the walls that the tops hide read through them (for a body that
+// is laid on translucent as a whole).
+void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
+  const bool sides = g.style.threeD && g.depth > 0;
+  if (sides) PaintPieSides(p, g, DevicePixel(p), withHidden);
   const double arcPx = g.rx * kDeg;  // rim pixels per degree
+  // Filled without antialiasing (a gradient's antialiased spans cost several
+  // times more): such fills tile their shared edges exactly, and the
+  // antialiased outlines, drawn after every fill, then smooth the rims. A
+  // sliver too thin for an outline gets an antialiased fill over the plain
+  // one instead.
+  p.setPen(Qt::NoPen);
   for (const SliceGeom& s : g.slices) {
     const QPainterPath top = TopPath(g, s);
     p.setBrush(TopBrush(g, s));
-    p.setPen(Qt::NoPen);
-    // Filled without antialiasing (a gradient's antialiased spans cost
-    // several times more): such fills tile their shared edges exactly, and
-    // the antialiased outline then smooths the rim. A sliver too thin for an
-    // outline gets an antialiased fill over the plain one instead.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(top);
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (s.span * arcPx >= 3) {
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(Darken(s.color, 0.7), 0.8));
-    }
-    p.drawPath(top);
+    if (s.span * arcPx < 3) p.drawPath(top);
+  }
+  if (glass && sides) PaintGlass(p, g);
+  p.setBrush(Qt::NoBrush);
+  for (const SliceGeom& s : g.slices) {
+    if (s.span * arcPx < 3) continue;
+    p.setPen(QPen(Darken(s.color, 0.7), 0.8));
+    p.drawPath(TopPath(g, s));
   }
 }
 
@@ -138,19 +170,6 @@ QRectF BodyBounds(const PieGeom& g) {
   const double depth = g.style.threeD ? std::max(0.0, g.depth) : 0.0;
   for (const SliceGeom& s : g.slices)
     box |= Oval(g.center + s.offset, g.rx, g.ry).adjusted(0, 0, 0, depth);
-  return box.adjusted(-2, -2, 2, 2);
-}
-
-// What the walls that the tops hide cover: the back half of the rim and the
-// front half of the hole, each down to the wall's foot.
-QRectF HiddenWallBounds(const PieGeom& g) {
-  QRectF box;
-  const double hr = g.holeRatio;
-  for (const SliceGeom& s : g.slices) {
-    const QPointF c = g.center + s.offset;
-    box |= QRectF(c.x() - g.rx, c.y() - g.ry, 2 * g.rx, g.ry + g.depth);
-    if (hr > 0) box |= QRectF(c.x() - g.rx * hr, c.y(), 2 * g.rx * hr, g.ry * hr + g.depth);
-  }
   return box.adjusted(-2, -2, 2, 2);
 }
 
@@ -201,27 +220,21 @@ void PaintPie(QPainter& p, const PieGeom& g) {
   }
   const int alpha = SharedAlpha(g);
   if (alpha >= 0 && p.deviceTransform().type() <= QTransform::TxScale) {
-    // Translucent slices: the body painted opaque on a layer of its own and
-    // laid over the chart at the slices' alpha. The chart shows through
-    // evenly, with no darker seams where walls and tops overlap, and the one
-    // plain image blend costs far less than translucent spans for each part.
+    // Translucent slices: the body painted opaque on a layer of its own
+    // (in 3D with the hidden walls reading through the tops) and laid over
+    // the chart at the slices' alpha. The chart shows through evenly, with no
+    // darker seams where walls and tops overlap, and the one plain image
+    // blend costs far less than translucent spans for each part.
     const PieGeom opaque = Opaque(g);
-    const Layer body = PaintLayer(p, BodyBounds(g), [&](QPainter& lp) { PaintBody(lp, opaque, false); });
+    const Layer body =
+        PaintLayer(p, BodyBounds(g), [&](QPainter& lp) { PaintBody(lp, opaque, false, true); });
     if (!body.image.isNull()) {
-      if (g.style.threeD && g.depth > 0) {
-        // Glass: the walls that the tops hide go on first, on a layer of
-        // their own laid on at a share of their own, so they read through
-        // the tops as one even coat, never darker where two of them meet.
-        const Layer hidden = PaintLayer(p, HiddenWallBounds(g),
-                                        [&](QPainter& lp) { PaintHiddenWalls(lp, opaque); });
-        if (!hidden.image.isNull()) DrawLayer(p, hidden, kGlassWalls);
-      }
       DrawLayer(p, body, alpha / 255.0);
       PaintLabels(p, g);
       return;
     }
   }
-  PaintBody(p, g, true);
+  PaintBody(p, g, true, false);
   PaintLabels(p, g);
 }
 

@@ -293,11 +293,6 @@ void PaintPieSides(QPainter& p, const PieGeom& g, double px, bool withHidden) {
   PaintItems(p, items);
 }
 
-void PaintHiddenWalls(QPainter& p, const PieGeom& g) {
-  std::vector<DepthItem> items;
-  items.reserve(g.slices.size() * 2);
-  for (const SliceGeom& s : g.slices) AddHidden(items, g, s);
-  PaintItems(p, items);
-}
+QColor HiddenWallColor(const SliceGeom& s) { return Darken(s.color, kHiddenShade); }
 
 }  // namespace rmc

@@ -1,8 +1,7 @@
 #pragma once
 // The sides of a 3D pie: the outer walls of the front half, the back half of
 // a doughnut's inner wall and the cut faces where a pulled-out slice leaves
-// its neighbours, painted back to front; and the walls that an opaque body
-// hides, for a translucent body to show.
+// its neighbours, painted back to front.
 
 #include <QPainter>
 
@@ -17,8 +16,8 @@ namespace rmc {
 // they hide are painted too, behind everything.
 void PaintPieSides(QPainter& p, const PieGeom& g, double px, bool withHidden);
 
-// Only the hidden walls: the back of the outer wall and the front of the
-// hole's wall.
-void PaintHiddenWalls(QPainter& p, const PieGeom& g);
+// The colour in which the walls of slice `s` that its top hides (the back of
+// the outer wall, the front of the hole's wall) read through the top.
+QColor HiddenWallColor(const SliceGeom& s);
 
 }  // namespace rmc
