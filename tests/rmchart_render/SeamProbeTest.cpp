@@ -131,7 +131,7 @@ TEST(SeamProbe, NoBackgroundShowsThroughAJointOfA3DBody) {
   const struct {
     int size;
     double dpr;
-  } kScales[] = {{300, 1.0}, {640, 1.25}, {560, 1.5}, {420, 2.0}, {900, 1.0}};
+  } kScales[] = {{300, 1.0}, {560, 1.25}, {480, 1.5}, {400, 2.0}, {800, 1.0}};
   std::size_t turn = 0;
   for (int style : {53, 54, 57, 58}) {
     for (int explode : {0, -1, 2}) {
