@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt loads its platform plugins and the program maps its font faces onto
 # these packages at run time; no linker sees either, so they are named here.
-set(rmchart_runtime_depends "qt6-qpa-plugins, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+set(rmchart_runtime_depends "qt6-qpa-plugins, fonts-liberation2, fonts-comic-neue, fonts-comfortaa, fonts-dejavu-core")
 # The libraries the binaries link (Qt, the C++ runtime, ...) are read from the
 # binaries themselves where dpkg-shlibdeps is at hand, and named otherwise.
 find_program(RMCHART_DPKG_SHLIBDEPS dpkg-shlibdeps)

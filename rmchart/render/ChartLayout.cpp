@@ -163,6 +163,9 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     else
       maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
     g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
+    // A swatch shows its slice as drawn, translucent when the slices are.
+    if (firstSeries != nullptr && firstSeries->lucent != 0)
+      for (LegendEntryGeom& e : g.legend.entries) e.color = WithAlphaScaled(e.color, kLucentAlpha);
     if (g.legend.visible) {
       const QSizeF b = g.legend.box.size();
       switch (place) {

@@ -12,8 +12,11 @@ namespace {
 void InstallSubstitutions() {
   // Charts made on Windows name its faces; these are metric or look-alike
   // twins that ship with the program's packages, with DejaVu for glyphs
-  // (Cyrillic among them) that a twin lacks.
-  QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
+  // (Cyrillic among them) that a twin lacks. Comic Neue has no Cyrillic:
+  // Comfortaa stands in for it there, round-ended, light and open like Comic
+  // Neue, where DejaVu's upright strokes would set the letters apart.
+  QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Comfortaa", "DejaVu Sans"});
+  QFont::insertSubstitutions("Comic Neue", {"Comfortaa", "DejaVu Sans"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
   QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});

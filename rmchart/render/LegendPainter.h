@@ -1,5 +1,6 @@
 #pragma once
-// Draws a laid-out legend box: frame, swatches, labels.
+// Draws a laid-out legend box: frame, swatches, labels, every box and swatch
+// on whole device pixels.
 
 #include <QPainter>
 
@@ -7,6 +8,9 @@
 
 namespace rmc {
 
-void PaintLegend(QPainter& p, const LegendGeom& legend);
+// `sliceBackdrop`: what the slices are seen over, so that a translucent
+// swatch shows its slice as the slice looks; invalid where that is no one
+// colour (a picture), and the swatch is then seen over what lies under it.
+void PaintLegend(QPainter& p, const LegendGeom& legend, const QColor& sliceBackdrop = QColor());
 
 }  // namespace rmc

@@ -1,27 +1,24 @@
 #include "PiePainter.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <array>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "Colors.h"
+#include "GlassGeometry.h"
+#include "PieGeometry.h"
+#include "PieSidePainter.h"
 #include "TextPainter.h"
 
 namespace rmc {
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+// How strongly the walls that an opaque body hides show through a
+// translucent one: the share of a top's colour that goes to them.
+constexpr double kGlassWalls = 0.35;
 
-QRectF Oval(QPointF c, double rx, double ry) { return QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry); }
-
-QPointF OnOval(QPointF c, double rx, double ry, double deg) {
-  return c + QPointF(rx * std::cos(deg * kDeg), ry * std::sin(deg * kDeg));
-}
-
-// Qt counts angles counter-clockwise with y up; screen degrees run clockwise.
 QPainterPath TopPath(const PieGeom& g, const SliceGeom& s) {
   const QPointF c = g.center + s.offset;
   const QRectF outer = Oval(c, g.rx, g.ry);
@@ -45,132 +42,43 @@ QPainterPath TopPath(const PieGeom& g, const SliceGeom& s) {
   return path;
 }
 
-// The band between an arc of the top face and the same arc `depth` lower.
-QPainterPath WallPath(QPointF c, double rx, double ry, double depth, double from, double to) {
-  const QRectF top = Oval(c, rx, ry), bottom = top.translated(0, depth);
-  QPainterPath path;
-  path.arcMoveTo(top, -from);
-  path.arcTo(top, -from, -(to - from));
-  path.lineTo(OnOval(c + QPointF(0, depth), rx, ry, to));
-  path.arcTo(bottom, -to, to - from);
-  path.closeSubpath();
-  return path;
-}
-
-// The cut face of a slice along screen angle `a`, between the hole (or the
-// centre) and the rim.
-QPainterPath FacePath(const PieGeom& g, QPointF c, double a) {
-  const QPointF in = OnOval(c, g.rx * g.holeRatio, g.ry * g.holeRatio, a);
-  const QPointF out = OnOval(c, g.rx, g.ry, a);
-  const QPointF down(0, g.depth);
-  QPainterPath path;
-  path.moveTo(in);
-  path.lineTo(out);
-  path.lineTo(out + down);
-  path.lineTo(in + down);
-  path.closeSubpath();
-  return path;
-}
-
-// Parts of [a, a + span] that fall into [lo, hi] (mod 360).
-template <typename F>
-void ForEachPart(double a, double span, double lo, double hi, F&& f) {
-  for (double base = -360; base <= 360; base += 360) {
-    const double s = std::max(a, lo + base), e = std::min(a + span, hi + base);
-    if (e - s > 1e-6) f(s - base, e - base);
-  }
-}
-
-QBrush WallBrush(const PieGeom& g, const QColor& color, double factor) {
-  if (!g.style.gradient) return QBrush(Darken(color, factor));
-  // Light from the left: brightest a third of the way across, darkest at the right.
-  QLinearGradient lg(g.center.x() - g.rx * 1.1, 0, g.center.x() + g.rx * 1.1, 0);
-  lg.setColorAt(0.0, Darken(color, factor * 0.85));
-  lg.setColorAt(0.35, Darken(color, std::min(1.0, factor * 1.25)));
-  lg.setColorAt(1.0, Darken(color, factor * 0.7));
-  return QBrush(lg);
-}
-
-QBrush TopBrush(const PieGeom& g, const SliceGeom& s) {
-  if (!g.style.gradient) return QBrush(s.color);
+// The top's brush; with `share` > 0 every colour of it mixed that far
+// towards `toward`.
+QBrush TopBrush(const PieGeom& g, const SliceGeom& s, const QColor& toward = QColor(),
+                double share = 0) {
+  auto mix = [&](const QColor& c) { return share > 0 ? Over(WithAlphaScaled(toward, share), c) : c; };
+  if (!g.style.gradient) return QBrush(mix(s.color));
   // A radial light at the upper left; computed round and squashed to the top face.
   const QPointF c = g.center + s.offset;
   const QPointF light(c.x() - 0.35 * g.rx, c.y() - 0.35 * g.rx);
   QRadialGradient rg(light, 1.45 * g.rx, light);
-  rg.setColorAt(0.0, Tint(s.color, 0.55));
-  rg.setColorAt(0.45, Tint(s.color, 0.12));
-  rg.setColorAt(1.0, Darken(s.color, 0.82));
+  rg.setColorAt(0.0, mix(Tint(s.color, 0.55)));
+  rg.setColorAt(0.45, mix(Tint(s.color, 0.12)));
+  rg.setColorAt(1.0, mix(Darken(s.color, 0.82)));
   QBrush brush(rg);
   if (g.ry != g.rx && g.rx > 0)
     brush.setTransform(QTransform().translate(0, c.y()).scale(1, g.ry / g.rx).translate(0, -c.y()));
   return brush;
 }
 
-struct DepthItem {
-  double key;
-  QPainterPath path;
-  QBrush brush;
-};
-
-// `seeThrough`: the tops will be translucent over the walls, so the walls
-// they hide are drawn too.
-void PaintSides(QPainter& p, const PieGeom& g, bool seeThrough) {
-  std::vector<DepthItem> items;
-  const std::size_t n = g.slices.size();
-  items.reserve(n * 2);
-  const double hr = g.holeRatio;
-  for (std::size_t i = 0; i < n; ++i) {
-    const SliceGeom& s = g.slices[i];
-    const QPointF c = g.center + s.offset;
-    // Outer wall: the front half only.
-    ForEachPart(s.start, s.span, 0, 180, [&](double a, double b) {
-      const double mid = (a + b) / 2;
-      items.push_back({c.y() + g.ry * std::sin(mid * kDeg), WallPath(c, g.rx, g.ry, g.depth, a, b),
-                       WallBrush(g, s.color, 0.72)});
-    });
-    // Through translucent tops the hidden walls show too: the back of the
-    // outer wall and the front of the hole's wall.
-    if (seeThrough && s.color.alpha() < 255) {
-      ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
-        items.push_back({-2e12 + c.y(), WallPath(c, g.rx, g.ry, g.depth, a, b),
-                         QBrush(Darken(s.color, 0.55))});
-      });
-      if (hr > 0) {
-        ForEachPart(s.start, s.span, 0, 180, [&](double a, double b) {
-          const double mid = (a + b) / 2;
-          items.push_back({c.y() + g.ry * hr * std::sin(mid * kDeg),
-                           WallPath(c, g.rx * hr, g.ry * hr, g.depth, a, b),
-                           QBrush(Darken(s.color, 0.65))});
-        });
-      }
-    }
-    // Inner wall of the hole: its back half shows through the hole.
-    if (hr > 0) {
-      ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
-        items.push_back({-1e12 + c.y(), WallPath(c, g.rx * hr, g.ry * hr, g.depth, a, b),
-                         QBrush(Darken(s.color, 0.55))});
-      });
-    }
-    // Cut faces show where a neighbour sits at another offset.
-    if (n > 1 && s.span < 359.999) {
-      const SliceGeom& prev = g.slices[(i + n - 1) % n];
-      const SliceGeom& next = g.slices[(i + 1) % n];
-      const double a0 = s.start, a1 = s.start + s.span;
-      if (prev.offset != s.offset && std::cos(a0 * kDeg) < 0)
-        items.push_back({c.y() + g.ry * std::sin(a0 * kDeg) * 0.5, FacePath(g, c, a0),
-                         QBrush(Darken(s.color, 0.62))});
-      if (next.offset != s.offset && std::cos(a1 * kDeg) > 0)
-        items.push_back({c.y() + g.ry * std::sin(a1 * kDeg) * 0.5, FacePath(g, c, a1),
-                         QBrush(Darken(s.color, 0.62))});
-    }
-  }
-  std::stable_sort(items.begin(), items.end(),
-                   [](const DepthItem& a, const DepthItem& b) { return a.key < b.key; });
+// Glass, on an opaque body that is laid over the chart translucent as a
+// whole: where a top hides a wall, the top is painted again mixed towards the
+// wall's colour, so the wall reads through it. Opaque paint only, so the
+// layer comes out the same on every thread; no clip and no second layer, so
+// it costs little.
+void PaintGlass(QPainter& p, const PieGeom& g) {
+  // Without antialiasing, as the tops: the tint differs from the top it
+  // lies on by little, so its edges need no smoothing, and the outlines
+  // then cover the ones along the rim and the cut lines.
   p.setPen(Qt::NoPen);
-  for (const DepthItem& it : items) {
-    p.setBrush(it.brush);
-    p.drawPath(it.path);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const SliceGeom& s : g.slices) {
+    const std::vector<QPolygonF> parts = HiddenWallGlass(g, s);
+    if (parts.empty()) continue;
+    p.setBrush(TopBrush(g, s, HiddenWallColor(s), kGlassWalls));
+    for (const QPolygonF& part : parts) p.drawPolygon(part);
   }
+  p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void PaintEmptyOutline(QPainter& p, const PieGeom& g) {
@@ -222,25 +130,38 @@ int SharedAlpha(const PieGeom& g) {
   return a;
 }
 
-void PaintBody(QPainter& p, const PieGeom& g, bool seeThrough) {
-  if (g.style.threeD && g.depth > 0) PaintSides(p, g, seeThrough);
+// One device pixel in logical pixels.
+double DevicePixel(const QPainter& p) {
+  const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+  return scale > 0 ? 1.0 / scale : 1.0;
+}
+
+// `glass`: the walls that the tops hide read through them (for a body that
+// is laid on translucent as a whole).
+void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
+  const bool sides = g.style.threeD && g.depth > 0;
+  if (sides) PaintPieSides(p, g, DevicePixel(p), withHidden);
   const double arcPx = g.rx * kDeg;  // rim pixels per degree
+  // Filled without antialiasing (a gradient's antialiased spans cost several
+  // times more): such fills tile their shared edges exactly, and the
+  // antialiased outlines, drawn after every fill, then smooth the rims. A
+  // sliver too thin for an outline gets an antialiased fill over the plain
+  // one instead.
+  p.setPen(Qt::NoPen);
   for (const SliceGeom& s : g.slices) {
     const QPainterPath top = TopPath(g, s);
     p.setBrush(TopBrush(g, s));
-    if (s.span * arcPx >= 3) {
-      // Filled without antialiasing (a gradient's antialiased spans cost
-      // several times more), the antialiased outline then smooths the edge.
-      p.setPen(Qt::NoPen);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.drawPath(top);
-      p.setRenderHint(QPainter::Antialiasing, true);
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(Darken(s.color, 0.7), 0.8));
-    } else {
-      p.setPen(Qt::NoPen);
-    }
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(top);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (s.span * arcPx < 3) p.drawPath(top);
+  }
+  if (glass && sides) PaintGlass(p, g);
+  p.setBrush(Qt::NoBrush);
+  for (const SliceGeom& s : g.slices) {
+    if (s.span * arcPx < 3) continue;
+    p.setPen(QPen(Darken(s.color, 0.7), 0.8));
+    p.drawPath(TopPath(g, s));
   }
 }
 
@@ -260,6 +181,43 @@ QRectF BodyBounds(const PieGeom& g) {
   return box.adjusted(-2, -2, 2, 2);
 }
 
+// A transparent picture of the device pixels under `bounds`, at the painter's
+// pixel ratio, painted by `paint` in the painter's logical coordinates.
+struct Layer {
+  QImage image;
+  QPointF origin;  // in logical pixels
+};
+
+template <typename F>
+Layer PaintLayer(const QPainter& p, const QRectF& bounds, F&& paint) {
+  Layer layer;
+  const QPaintDevice* device = p.device();
+  if (device == nullptr) return layer;
+  const QRect deviceRect(0, 0, device->width(), device->height());
+  const QRect rect = p.deviceTransform().mapRect(bounds).toAlignedRect().intersected(deviceRect);
+  if (rect.isEmpty()) return layer;
+  const qreal dpr = device->devicePixelRatioF();
+  layer.image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+  if (layer.image.isNull()) return layer;
+  layer.image.setDevicePixelRatio(dpr);
+  layer.image.fill(Qt::transparent);
+  layer.origin = QPointF(rect.topLeft()) / dpr;
+  QPainter lp(&layer.image);
+  lp.setRenderHints(p.renderHints());
+  lp.setWorldTransform(p.worldTransform() *
+                       QTransform::fromTranslate(-layer.origin.x(), -layer.origin.y()));
+  paint(lp);
+  return layer;
+}
+
+void DrawLayer(QPainter& p, const Layer& layer, double opacity) {
+  p.save();
+  p.resetTransform();
+  p.setOpacity(opacity);
+  p.drawImage(layer.origin, layer.image);
+  p.restore();
+}
+
 }  // namespace
 
 void PaintPie(QPainter& p, const PieGeom& g) {
@@ -269,37 +227,22 @@ void PaintPie(QPainter& p, const PieGeom& g) {
     return;
   }
   const int alpha = SharedAlpha(g);
-  const QPaintDevice* device = p.device();
-  // Logical to device pixels: the world transform and the picture's pixel ratio.
-  const QTransform toDevice = p.deviceTransform();
-  const QRect deviceRect(0, 0, device ? device->width() : 0, device ? device->height() : 0);
-  const QRect layerRect = toDevice.mapRect(BodyBounds(g)).toAlignedRect().intersected(deviceRect);
-  if (alpha >= 0 && toDevice.type() <= QTransform::TxScale && !layerRect.isEmpty()) {
-    // Translucent slices: the body painted opaque on a layer of its own and
-    // laid over the chart once at the slices' alpha. The chart shows through
-    // evenly, with no darker seams where walls and tops overlap, and the one
-    // plain image blend costs far less than translucent spans for each part.
-    const qreal dpr = device->devicePixelRatioF();
-    QImage layer(layerRect.size(), QImage::Format_ARGB32_Premultiplied);
-    if (!layer.isNull()) {
-      layer.setDevicePixelRatio(dpr);
-      layer.fill(Qt::transparent);
-      const QPointF origin = QPointF(layerRect.topLeft()) / dpr;  // in logical pixels
-      QPainter lp(&layer);
-      lp.setRenderHints(p.renderHints());
-      lp.setWorldTransform(p.worldTransform() * QTransform::fromTranslate(-origin.x(), -origin.y()));
-      PaintBody(lp, Opaque(g), false);
-      lp.end();
-      p.save();
-      p.resetTransform();
-      p.setOpacity(alpha / 255.0);
-      p.drawImage(origin, layer);
-      p.restore();
+  if (alpha >= 0 && p.deviceTransform().type() <= QTransform::TxScale) {
+    // Translucent slices: the body painted opaque on a layer of its own
+    // (in 3D with the hidden walls reading through the tops) and laid over
+    // the chart at the slices' alpha. The chart shows through evenly, with no
+    // darker seams where walls and tops overlap, and the one plain image
+    // blend costs far less than translucent spans for each part.
+    const PieGeom opaque = Opaque(g);
+    const Layer body =
+        PaintLayer(p, BodyBounds(g), [&](QPainter& lp) { PaintBody(lp, opaque, false, true); });
+    if (!body.image.isNull()) {
+      DrawLayer(p, body, alpha / 255.0);
       PaintLabels(p, g);
       return;
     }
   }
-  PaintBody(p, g, true);
+  PaintBody(p, g, true, false);
   PaintLabels(p, g);
 }
 

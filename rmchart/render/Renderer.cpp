@@ -22,17 +22,27 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // larger ones keep Qt's parallel fills, which then pay for their hand-out.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
+// What the slices are seen over: the background colour, unless a picture or
+// a translucent colour lies under them.
+QColor SliceBackdrop(const ChartGeom& g, const QImage& picture) {
+  const bool pictured = (g.ctrlStyle == CtrlStyle::Image || g.ctrlStyle == CtrlStyle::ImageTiled) &&
+                        !picture.isNull();
+  if (pictured || g.bgColor.alpha() < 255) return QColor();
+  return g.bgColor;
+}
+
 // Paints `geom` with `p`. `baseFilled`: the device already holds the chart's
 // base colour.
 void PaintGeom(QPainter& p, const ChartGeom& geom, const QImage& background, bool baseFilled) {
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                    QPainter::SmoothPixmapTransform);
   PaintChartBackground(p, geom, background, baseFilled);
+  const QColor backdrop = SliceBackdrop(geom, background);
   for (const RegionGeom& r : geom.regions) {
     p.save();
     p.setClipRect(r.rect);
     for (const PieGeom& pie : r.pies) PaintPie(p, pie);
-    PaintLegend(p, r.legend);
+    PaintLegend(p, r.legend, backdrop);
     PaintRegionDecor(p, r);
     p.restore();
   }

@@ -30,7 +30,7 @@ case $mode in
     [[ $(dpkg-deb -f "$deb" Package) == rmchart-demo ]] || fail "package name"
     [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "package version"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-dejavu-core; do
+    for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-comfortaa fonts-dejavu-core; do
       [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
     # Everything lives under /usr, nothing from the build machine leaks in.

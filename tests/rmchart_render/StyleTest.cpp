@@ -1,6 +1,9 @@
 // Colours, style codes and fonts.
 
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "Colors.h"
@@ -51,4 +54,38 @@ TEST(Fonts, WindowsFacesMapToInstalledTwinsAndAreCached) {
   EXPECT_EQ(arial.font.pixelSize(), 11);  // 8 pt at 96 dpi
   EXPECT_EQ(&rmc::FontFor({"Arial", 8, false}), &arial);
   EXPECT_NE(&rmc::FontFor({"Arial", 8, true}), &arial);
+}
+
+namespace {
+
+// The faces that draw `text` in `font`, as the text engine picks them, glyph
+// by glyph (lower case).
+QStringList FacesDrawing(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList faces;
+  for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName().toLower();
+  faces.removeDuplicates();
+  return faces;
+}
+
+}  // namespace
+
+TEST(Fonts, CyrillicThatTheComicTwinLacksComesFromALookAlike) {
+  // Comic Neue has no Cyrillic; its letters come from the round, light
+  // Comfortaa, not from whatever face the system would pick.
+  for (const rmc::FontKey& key : {rmc::FontKey{"Comic Sans MS", 8, false},
+                                  rmc::FontKey{"Comic Sans MS", 14, true},
+                                  rmc::FontKey{"Comic Neue", 8, false}}) {
+    const QFont& font = rmc::FontFor(key).font;
+    EXPECT_EQ(FacesDrawing(font, QString::fromUtf8("Молоко")), QStringList{"comfortaa"})
+        << key.family.toStdString();
+    EXPECT_EQ(FacesDrawing(font, QStringLiteral("Label1")), QStringList{"comic neue"})
+        << key.family.toStdString();
+  }
+  // A twin that has Cyrillic keeps it.
+  EXPECT_EQ(FacesDrawing(rmc::FontFor({"Arial", 8, false}).font, QString::fromUtf8("Рыба")),
+            QStringList{"liberation sans"});
 }
