@@ -97,7 +97,9 @@ void TQWApplication::Terminate() {
   if (loop_) loop_->quit();
 }
 
-QIcon TQWApplication::LoadIconResource(const std::string& name) {
+namespace {
+
+QIcon ReadIconResource(const std::string& name) {
   QIcon icon;
   const QString base = QStringLiteral(":/icons/") + FromCp1251(name) + QStringLiteral("_");
   for (int size : {16, 32, 48}) {
@@ -111,5 +113,19 @@ QIcon TQWApplication::LoadIconResource(const std::string& name) {
     const QImage image = reader.read();
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
+  return icon;
+}
+
+}  // namespace
+
+QIcon TQWApplication::LoadIconResource(const std::string& name) {
+  // Every form of the program names the same icon: it is read once for all.
+  TQWApplication* app = Instance();
+  if (app) {
+    auto it = app->icons_.find(name);
+    if (it != app->icons_.end()) return it->second;
+  }
+  QIcon icon = ReadIconResource(name);
+  if (app) app->icons_.emplace(name, icon);
   return icon;
 }

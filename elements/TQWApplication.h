@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ class TQWApplication : public TElement {
   bool Terminated() const { return terminated_; }
 
   // The icon resource of this name with every image size it has (16, 32 and
-  // 48 pixels); a null icon when the resource is not linked in.
+  // 48 pixels); a null icon when the resource is not linked in. Read once
+  // while the application object lives.
   static QIcon LoadIconResource(const std::string& name);
 
  private:
@@ -68,4 +70,5 @@ class TQWApplication : public TElement {
   bool visible_ = true;
   bool terminated_ = false;
   QPointer<QEventLoop> loop_;
+  std::map<std::string, QIcon> icons_;  // read icon resources by name
 };

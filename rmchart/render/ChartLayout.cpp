@@ -7,6 +7,7 @@
 #include "Cp1251.h"
 #include "LegendLayout.h"
 #include "PieLayout.h"
+#include "TextMeasures.h"
 
 namespace rmc {
 namespace {
@@ -40,8 +41,7 @@ CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QR
   while (g.font.points > 5 && std::ceil(FontFor(g.font).metrics.height()) > stripH + 2)
     g.font.points -= 1;
   g.strip = QRectF(region.left(), region.top(), region.width(), std::max(0.0, stripH));
-  const QFontMetricsF& fm = FontFor(g.font).metrics;
-  g.text = fm.elidedText(g.text, Qt::ElideRight, std::max(0.0, g.strip.width() - 8));
+  g.text = ElidedOf(FontFor(g.font), g.text, std::max(0.0, g.strip.width() - 8));
   return g;
 }
 
@@ -135,8 +135,8 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     g.footerFont = FontKey{family, 7 * scale.text, false};
     const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
     if (plot.height() >= 3 * fh) {
-      g.footer = FontFor(g.footerFont).metrics.elidedText(TextFromCp1251(rm.footer), Qt::ElideRight,
-                                                          std::max(0.0, plot.width() - 6));
+      g.footer = ElidedOf(FontFor(g.footerFont), TextFromCp1251(rm.footer),
+                          std::max(0.0, plot.width() - 6));
       g.footerBox = QRectF(plot.left(), plot.bottom() - fh, plot.width(), fh);
       g.footerColor = ContrastText(under) == QColor(Qt::black) ? QColor(85, 85, 85)
                                                               : QColor(220, 220, 220);

@@ -8,6 +8,7 @@
 
 #include "Colors.h"
 #include "Cp1251.h"
+#include "TextMeasures.h"
 
 namespace rmc {
 namespace {
@@ -344,7 +345,8 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
                  const QColor& under, const std::vector<QRectF>& obstacles, bool stacked) {
-  const QFontMetricsF& fm = FontFor(pie.labelFont).metrics;
+  const CachedFont& font = FontFor(pie.labelFont);
+  const QFontMetricsF& fm = font.metrics;
   const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> spilled;
   for (std::size_t r = 0; r < requests.size(); ++r) {
@@ -381,9 +383,9 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
       bool readable = true;
       for (QString& line : lines) {
         const QString full = line;
-        line = fm.elidedText(full, Qt::ElideRight, std::max(0.0, room - 2));
+        line = ElidedOf(font, full, std::max(0.0, room - 2));
         readable = readable && !line.isEmpty() && Readable(line, full);
-        w = std::max(w, std::min(std::ceil(fm.horizontalAdvance(line)) + 2, room));
+        w = std::max(w, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
       }
       if (!readable) continue;
       g.text = lines.join(QLatin1Char('\n'));

@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 #include "Cp1251.h"
+#include "TextMeasures.h"
 
 namespace rmc {
 namespace {
@@ -62,7 +63,8 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   const std::size_t total = CountLegendEntries(model.text);
   if (total == 0 || maxSize.width() < 2 * kPad + 8 || maxSize.height() < 2 * kPad + 4) return g;
 
-  const QFontMetricsF& fm = FontFor(g.font).metrics;
+  const CachedFont& font = FontFor(g.font);
+  const QFontMetricsF& fm = font.metrics;
   const double lineH = std::ceil(fm.height()) + 2;
   const double sw = std::max(4.0, std::round(fm.ascent() * 0.8));
   const double maxTextW = std::max(8.0, maxSize.width() - 2 * kPad - sw - kGap);
@@ -70,7 +72,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     LegendEntryGeom e;
     e.swatch = QRectF(at.x(), at.y() + (lineH - sw) / 2, sw, sw);
     e.textBox = QRectF(at.x() + sw + kGap, at.y(), textW, lineH);
-    e.text = fm.elidedText(FromCp1251(piece), Qt::ElideRight, maxTextW);
+    e.text = ElidedOf(font, FromCp1251(piece), maxTextW);
     e.color = SliceColor(colors, i);
     return e;
   };
@@ -84,15 +86,15 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     std::vector<QString> texts;
     texts.reserve(pieces.size());
     for (auto p : pieces) {
-      texts.push_back(fm.elidedText(FromCp1251(p), Qt::ElideRight, maxTextW));
+      texts.push_back(ElidedOf(font, FromCp1251(p), maxTextW));
       // Too narrow to read its entries: no legend rather than fragments.
       if (Fragment(texts.back(), p)) return g;
-      textW = std::max(textW, fm.horizontalAdvance(texts.back()));
+      textW = std::max(textW, AdvanceOf(font, texts.back()));
     }
     if (shown < total) {
       g.moreText = MoreText(total - shown);
-      if (fm.horizontalAdvance(g.moreText) > maxTextW + sw + kGap) return LegendGeom{};
-      textW = std::max(textW, fm.horizontalAdvance(g.moreText) - sw - kGap);
+      if (AdvanceOf(font, g.moreText) > maxTextW + sw + kGap) return LegendGeom{};
+      textW = std::max(textW, AdvanceOf(font, g.moreText) - sw - kGap);
     }
     textW = std::ceil(textW);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -124,7 +126,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     pos = star == std::string_view::npos ? text.size() : star + 1;
     LegendEntryGeom e = entryAt(piece, index, QPointF(0, 0), 0);
     if (Fragment(e.text, piece)) return LegendGeom{};
-    const double w = sw + kGap + std::ceil(fm.horizontalAdvance(e.text));
+    const double w = sw + kGap + std::ceil(AdvanceOf(font, e.text));
     double& cur = rowW.back();
     const double need = cur == 0 ? w : cur + kItemGap + w;
     if (need > rowMax && cur > 0) {
@@ -142,7 +144,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   if (index < total) {
     // Make room for the count of what did not fit at the end of the last row.
     g.moreText = MoreText(total - index);
-    const double mw = std::ceil(fm.horizontalAdvance(g.moreText));
+    const double mw = std::ceil(AdvanceOf(font, g.moreText));
     while (!rows.back().empty() && rowW.back() + kItemGap + mw > rowMax) {
       rows.back().pop_back();
       rowW.back() = rows.back().empty() ? 0 : rows.back().back().textBox.right();

@@ -360,7 +360,7 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   if (p.area.width() <= 0 || p.area.height() <= 0) p.area = QRectF(areaIn.center(), QSizeF(0, 0));
   const double basePoints = p.area.height() < 120 ? 7.0 : 8.0;
   p.labelFont = FontKey{q.family, basePoints * std::max(1.0, q.textScale), false};
-  TextWidths widths(FontFor(p.labelFont).metrics);
+  TextWidths widths(FontFor(p.labelFont));
   p.widths = &widths;
 
   // Which slices take part, and their sum.

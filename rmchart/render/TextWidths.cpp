@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "TextMeasures.h"
+
 namespace rmc {
 
 double TextWidths::Of(const QString& text) {
   auto it = known_.constFind(text);
   if (it != known_.constEnd()) return *it;
-  const double w = std::ceil(metrics_.horizontalAdvance(text));
+  const double w = std::ceil(AdvanceOf(font_, text));
   known_.insert(text, w);
   return w;
 }

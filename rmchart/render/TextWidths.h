@@ -2,20 +2,22 @@
 // Widths of texts in one font, each measured once: laying out a pie tries
 // several radii and line breaks, and asks for the same label widths every time.
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QString>
+
+#include "FontCache.h"
 
 namespace rmc {
 
 class TextWidths {
  public:
-  explicit TextWidths(const QFontMetricsF& metrics) : metrics_(metrics) {}
+  // `font` must come from FontFor (the thread's memo of advances knows it by address).
+  explicit TextWidths(const CachedFont& font) : font_(font) {}
   // The text's advance, rounded up to whole pixels.
   double Of(const QString& text);
 
  private:
-  const QFontMetricsF& metrics_;
+  const CachedFont& font_;
   QHash<QString, double> known_;
 };
 
