@@ -4,8 +4,53 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <mutex>
+#include <utility>
 
 namespace rmc {
+namespace {
+
+// The one warming task that may be running, and the paint work handed to it.
+struct Warming {
+  std::mutex mutex;
+  bool running = false;
+  const std::function<void()>* handedWork = nullptr;
+  QSemaphore* handedDone = nullptr;
+};
+
+Warming& TheWarming() {
+  static Warming* warming = new Warming;  // pool threads may use it until the process ends
+  return *warming;
+}
+
+// Parks `work` with a running warming task; false when none is running or
+// it already carries another caller's work.
+bool HandToWarming(const std::function<void()>& work, QSemaphore& done) {
+  Warming& w = TheWarming();
+  std::lock_guard<std::mutex> lock(w.mutex);
+  if (!w.running || w.handedWork != nullptr) return false;
+  w.handedWork = &work;
+  w.handedDone = &done;
+  return true;
+}
+
+// Marks the warming done and runs the work handed to it meanwhile, if any.
+void EndWarming(Warming& w) {
+  const std::function<void()>* work = nullptr;
+  QSemaphore* done = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.running = false;
+    work = std::exchange(w.handedWork, nullptr);
+    done = std::exchange(w.handedDone, nullptr);
+  }
+  if (work != nullptr) {
+    (*work)();
+    done->release();
+  }
+}
+
+}  // namespace
 
 void RunOnPoolThread(const std::function<void()>& work) {
   QThreadPool* pool = QThreadPool::globalInstance();
@@ -14,6 +59,10 @@ void RunOnPoolThread(const std::function<void()>& work) {
     return;
   }
   QSemaphore done;
+  if (HandToWarming(work, done)) {
+    done.acquire();
+    return;
+  }
   QRunnable* task = QRunnable::create([&work, &done] {
     work();
     done.release();
@@ -26,6 +75,25 @@ void RunOnPoolThread(const std::function<void()>& work) {
     return;
   }
   done.acquire();
+}
+
+void WarmPoolThread(std::function<void()> warming) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  if (pool == nullptr || pool->contains(QThread::currentThread())) return;
+  Warming& w = TheWarming();
+  {
+    std::lock_guard<std::mutex> lock(w.mutex);
+    if (w.running) return;
+    w.running = true;
+  }
+  QRunnable* task = QRunnable::create([warming = std::move(warming), &w] {
+    warming();
+    EndWarming(w);
+  });
+  if (pool->tryStart(task)) return;
+  delete task;
+  // A caller may have handed its work over in the meantime: it is done here.
+  EndWarming(w);
 }
 
 }  // namespace rmc
