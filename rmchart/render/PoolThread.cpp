@@ -1,9 +1,11 @@
 #include "PoolThread.h"
 
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -13,7 +15,9 @@ namespace {
 // The one warming task that may be running, and the paint work handed to it.
 struct Warming {
   std::mutex mutex;
+  std::condition_variable ended;
   bool running = false;
+  bool waitsAtExit = false;  // WaitForWarmingToEnd is registered with the application
   const std::function<void()>* handedWork = nullptr;
   QSemaphore* handedDone = nullptr;
 };
@@ -44,10 +48,21 @@ void EndWarming(Warming& w) {
     work = std::exchange(w.handedWork, nullptr);
     done = std::exchange(w.handedDone, nullptr);
   }
+  w.ended.notify_all();
   if (work != nullptr) {
     (*work)();
     done->release();
   }
+}
+
+// Fonts belong to the GUI application: a warming still loading them when
+// the application is torn down would find no font database. The
+// application's destructor calls this before it takes its parts down.
+void WaitForWarmingToEnd() {
+  Warming& w = TheWarming();
+  std::unique_lock<std::mutex> lock(w.mutex);
+  w.ended.wait(lock, [&w] { return !w.running; });
+  w.waitsAtExit = false;  // the routine is called once; a later application gets it anew
 }
 
 }  // namespace
@@ -85,6 +100,7 @@ void WarmPoolThread(std::function<void()> warming) {
     std::lock_guard<std::mutex> lock(w.mutex);
     if (w.running) return;
     w.running = true;
+    if (!std::exchange(w.waitsAtExit, true)) qAddPostRoutine(WaitForWarmingToEnd);
   }
   QRunnable* task = QRunnable::create([warming = std::move(warming), &w] {
     warming();
