@@ -28,12 +28,4 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
 // painter or a size outside the engine's bounds.
 bool PaintChart(QPainter& painter, const ChartModel& chart, const QImage& background, QSize size);
 
-// Starts loading, on the thread that will paint, the faces of a chart whose
-// font is `fontName` (Windows-1251; empty for the engine's default face) at
-// the engine's usual text sizes, and returns at once. Only the first call in
-// a process does anything, and only with a GUI application: it takes the
-// font loading off the first picture's wait while the caller builds its
-// windows. The pictures are the same with or without it.
-void WarmChartFonts(const std::string& fontName);
-
 }  // namespace rmc

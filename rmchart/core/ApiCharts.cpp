@@ -10,7 +10,6 @@
 #include "Engine.h"
 #include "ModelRules.h"
 #include "QtString.h"
-#include "Renderer.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
 
@@ -46,7 +45,6 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
   model.exportOnly = exportOnly;
   model.tooltipWidth = tooltipWidth;
   model.bitmapBgColor = bitmapBgColor;
-  WarmChartFonts(model.fontName);
   engine.Add(std::move(model), parent);
   return RMC_OK;
 }

@@ -13,16 +13,7 @@ namespace rmc {
 
 // Calls `work` on a thread of the global pool and returns when it is done;
 // calls it right here when the caller already is a pool thread or the pool
-// has no free thread (so it can never wait for itself). While a warming
-// task (below) is still running, the work waits for it and then runs on its
-// thread, whose font engines are the warmed ones.
+// has no free thread (so it can never wait for itself).
 void RunOnPoolThread(const std::function<void()>& work);
-
-// Starts `warming` on a pool thread and returns at once; does nothing when
-// the pool has no free thread or a warming task is already running. Font
-// engines are made per thread in Qt, so loading them for the thread that
-// will paint, while the caller goes on building its windows, takes that
-// work off the first picture's critical path.
-void WarmPoolThread(std::function<void()> warming);
 
 }  // namespace rmc

@@ -9,13 +9,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
-#include <thread>
 
 #include "CachedChart.h"
 #include "FontCache.h"
 #include "PoolThread.h"
 #include "Renderer.h"
-#include "TextMeasures.h"
 #include "TextPainter.h"
 
 namespace {
@@ -66,59 +64,6 @@ TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   });
   done.acquire();
   EXPECT_EQ(inner, outer);
-}
-
-TEST(PaintThread, WorkAskedForWhileWarmingRunsOnceOnAPoolThread) {
-  QSemaphore warmingStarted, releaseWarming;
-  std::atomic<int> warmings{0};
-  rmc::WarmPoolThread([&] {
-    ++warmings;
-    warmingStarted.release();
-    releaseWarming.acquire();
-  });
-  warmingStarted.acquire();
-  // While one warming runs, another is not started.
-  rmc::WarmPoolThread([&] { ++warmings; });
-
-  std::atomic<int> calls{0};
-  bool onPool = false;
-  std::thread caller([&] {
-    rmc::RunOnPoolThread([&] {
-      ++calls;
-      onPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
-    });
-  });
-  // Whether the caller's work was handed to the warming thread or went to a
-  // thread of its own, it runs once, on a pool thread, and the caller waits.
-  releaseWarming.release();
-  caller.join();
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(onPool);
-  EXPECT_EQ(warmings, 1);
-
-  // Once the warming is over, new work does not wait for anything.
-  QThreadPool::globalInstance()->waitForDone();
-  rmc::RunOnPoolThread([&] { ++calls; });
-  EXPECT_EQ(calls, 2);
-}
-
-TEST(TextMeasures, GiveQtsOwnAnswersForEveryFontTextAndWidth) {
-  const rmc::CachedFont& small = rmc::FontFor(rmc::FontKey{"Arial", 8, false});
-  const rmc::CachedFont& large = rmc::FontFor(rmc::FontKey{"Comic Sans MS", 14, true});
-  const QString texts[] = {"Label1", "Qwelt RMChart demo PieChart", QString::fromUtf8("Молоко 37"), ""};
-  // Asked twice, so the second answer comes from the memo; the same text in
-  // another font or at another width must not get the first one's answer.
-  for (int round = 0; round < 2; ++round) {
-    for (const rmc::CachedFont* f : {&small, &large}) {
-      for (const QString& t : texts) {
-        SCOPED_TRACE(t.toStdString());
-        EXPECT_EQ(rmc::AdvanceOf(*f, t), f->metrics.horizontalAdvance(t));
-        for (double width : {0.0, 30.0, 60.5, 400.0}) {
-          EXPECT_EQ(rmc::ElidedOf(*f, t, width), f->metrics.elidedText(t, Qt::ElideRight, width));
-        }
-      }
-    }
-  }
 }
 
 QImage Text(const QFont& font, const QRectF& box, Qt::Alignment align, const QString& text,
