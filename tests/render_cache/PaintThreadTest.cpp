@@ -14,6 +14,7 @@
 #include "FontCache.h"
 #include "PoolThread.h"
 #include "Renderer.h"
+#include "TextMeasures.h"
 #include "TextPainter.h"
 
 namespace {
@@ -64,6 +65,25 @@ TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   });
   done.acquire();
   EXPECT_EQ(inner, outer);
+}
+
+TEST(TextMeasures, GiveQtsOwnAnswersForEveryFontTextAndWidth) {
+  const rmc::CachedFont& small = rmc::FontFor(rmc::FontKey{"Arial", 8, false});
+  const rmc::CachedFont& large = rmc::FontFor(rmc::FontKey{"Comic Sans MS", 14, true});
+  const QString texts[] = {"Label1", "Qwelt RMChart demo PieChart", QString::fromUtf8("Молоко 37"), ""};
+  // Asked twice, so the second answer comes from the memo; the same text in
+  // another font or at another width must not get the first one's answer.
+  for (int round = 0; round < 2; ++round) {
+    for (const rmc::CachedFont* f : {&small, &large}) {
+      for (const QString& t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(rmc::AdvanceOf(*f, t), f->metrics.horizontalAdvance(t));
+        for (double width : {0.0, 30.0, 60.5, 400.0}) {
+          EXPECT_EQ(rmc::ElidedOf(*f, t, width), f->metrics.elidedText(t, Qt::ElideRight, width));
+        }
+      }
+    }
+  }
 }
 
 QImage Text(const QFont& font, const QRectF& box, Qt::Alignment align, const QString& text,
