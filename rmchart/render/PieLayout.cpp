@@ -337,7 +337,12 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
     Plan trial = p;
     trial.oneLine.insert(std::lower_bound(trial.oneLine.begin(), trial.oneLine.end(), index), index);
     Attempt b = LayoutOnce(trial, room, obstacles);
-    if (b.pie.rx >= best.pie.rx - 0.25) {
+    if (b.pie.rx < best.pie.rx - 0.25) continue;
+    // At the smallest pie the radius stays put however long the lines are,
+    // so a line that would be cut short keeps its break.
+    const std::size_t whole = WholeLabels(b, obstacles);
+    if (whole >= bestWhole) {
+      bestWhole = whole;
       best = std::move(b);
       p = std::move(trial);
     }

@@ -143,6 +143,30 @@ TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
   }
 }
 
+TEST(OutsideLabels, AtTheSmallestPieALineKeepsItsBreakRatherThanBeCut) {
+  // Four long names beside a RIGHT legend in a 292 x 242 region: even
+  // stacked, the labels need more width than the room has, so the pie is at
+  // its smallest.
+  // A label on two lines that would be cut short on one keeps both lines
+  // (before, every label went back to one line and all four were cut).
+  auto c = Labelled(4, 17, 300, 250);
+  c.regions[0].left = 4;
+  c.regions[0].top = 4;
+  c.regions[0].width = -4;
+  c.regions[0].height = -4;
+  c.regions[0].legend->text = "Eastern region*Southern region*North-western region*Central highlands*";
+  c.regions[0].legend->alignment = 3;
+  const auto geom = Layout(c);
+  const auto& pie = FirstPie(geom);
+  ASSERT_FALSE(pie.labels.empty());
+  int whole = 0;
+  for (const auto& l : pie.labels) {
+    if (!Shortened(l.text)) ++whole;
+    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << l.text.toStdString();
+  }
+  EXPECT_GE(whole, 1);
+}
+
 TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {
   auto c = Labelled(40, 15, 350, 350);
   const auto geom = Layout(c);
