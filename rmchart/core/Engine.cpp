@@ -3,11 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "CurrentPart.h"
 #include "Limits.h"
 #include "Renderer.h"
 #include "StyleCodes.h"
 
 namespace rmc {
+
+Engine& Engine::Instance() { return CurrentPart<Engine>::Get(); }
+
 namespace {
 
 // Only the picture styles show the background picture. The others leave
@@ -20,11 +24,6 @@ bool ShowsPicture(const ChartModel& model) {
 
 }  // namespace
 
-Engine& Engine::Instance() {
-  static Engine engine;
-  return engine;
-}
-
 Engine::~Engine() {
   // At process exit the application may be gone already; widgets must not
   // be deleted then (their windows went with it), only forgotten.
@@ -35,6 +34,9 @@ Engine::~Engine() {
       chart->view.clear();
     }
   }
+  // The charts go while the engine is still whole: a widget's teardown may
+  // call back into it.
+  charts_.clear();
 }
 
 bool SizeAllowed(int32_t width, int32_t height) {
@@ -138,12 +140,6 @@ int32_t Engine::Draw(ChartEntry& chart) {
     chart.view->ShowImage(chart.lastImage);
   }
   return RMC_OK;
-}
-
-void Engine::Reset() {
-  charts_.clear();
-  nextRegion_ = 1;
-  pictures_.Clear();
 }
 
 }  // namespace rmc

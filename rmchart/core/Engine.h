@@ -15,8 +15,13 @@ class QPainter;
 
 namespace rmc {
 
+template <class Part>
+class CurrentPart;
+class FreshEngine;
+
 class Engine {
  public:
+  // The current engine (CurrentPart.h).
   static Engine& Instance();
 
   ChartEntry* Find(int32_t chartId);
@@ -47,10 +52,9 @@ class Engine {
   // false, with nothing painted, where Render would give a null picture.
   bool Render(const ChartEntry& chart, QPainter& painter, QSize size);
 
-  // Back to the state of a fresh process.
-  void Reset();
-
  private:
+  friend class CurrentPart<Engine>;
+  friend class FreshEngine;
   Engine() = default;
   ~Engine();
   void AttachView(ChartEntry& chart, QWidget* parent);

@@ -1,17 +1,40 @@
 #include "FreshEngine.h"
 
+#include "CurrentPart.h"
 #include "Engine.h"
 #include "RandomSource.h"
 #include "TraceSink.h"
 
 namespace rmc {
 
-FreshEngine::FreshEngine() {
-  Engine::Instance().Reset();
-  RandomSource::Instance().Reseed();
-  TraceSink::Instance().ReopenFromEnvironment();
+// A whole engine state. Built in this order and torn down in the reverse
+// one: the charts go first, while the trace still takes lines.
+struct FreshEngine::State {
+  TraceSink trace;
+  RandomSource random;
+  Engine engine;
+  TraceSink* previousTrace = nullptr;
+  RandomSource* previousRandom = nullptr;
+  Engine* previousEngine = nullptr;
+};
+
+FreshEngine::FreshEngine() : state_(new State) {
+  state_->previousTrace = CurrentPart<TraceSink>::Swap(&state_->trace);
+  state_->previousRandom = CurrentPart<RandomSource>::Swap(&state_->random);
+  state_->previousEngine = CurrentPart<Engine>::Swap(&state_->engine);
 }
 
-FreshEngine::~FreshEngine() { Engine::Instance().Reset(); }
+FreshEngine::~FreshEngine() {
+  // Its charts go while it is still current, so whatever their widgets'
+  // teardown calls meets the engine they belong to.
+  State* const state = state_;
+  Engine* const engine = state->previousEngine;
+  RandomSource* const random = state->previousRandom;
+  TraceSink* const trace = state->previousTrace;
+  delete state;
+  CurrentPart<Engine>::Swap(engine);
+  CurrentPart<RandomSource>::Swap(random);
+  CurrentPart<TraceSink>::Swap(trace);
+}
 
 }  // namespace rmc

@@ -3,14 +3,15 @@
 // sequence, its loaded pictures, its random generator and its trace file.
 // The engine's own test suites, and the suites of the program's chart
 // elements, need that state as a new process has it for every case they run
-// in one process. A FreshEngine gives it for its lifetime:
+// in one process. A FreshEngine is such a state, for its lifetime:
 //
 //     rmc::FreshEngine engine;   // declared before anything that makes charts
 //
-// Construction removes every chart (and its widget), restarts region numbers
-// at 1, forgets the loaded pictures, seeds the generator again from
-// RMCHART_SEED and reopens the trace file named by RMCHART_TRACE;
-// destruction removes the charts made meanwhile.
+// While it lives, every engine call acts on it: no charts, region numbers
+// from 1, no loaded pictures, the generator seeded from RMCHART_SEED and the
+// trace file named by RMCHART_TRACE, as they are when it is made. When it
+// goes, its charts (and their widgets) go with it and the state it stood in
+// front of is current again, as it was.
 //
 // Internal to the engine's build and its tests: not part of rmchart.h or
 // rmchart_cpp.h, and not installed.
@@ -25,6 +26,10 @@ class RMC_API FreshEngine {
   ~FreshEngine();
   FreshEngine(const FreshEngine&) = delete;
   FreshEngine& operator=(const FreshEngine&) = delete;
+
+ private:
+  struct State;
+  State* state_;
 };
 
 }  // namespace rmc

@@ -14,7 +14,6 @@ class PictureCache {
  public:
   // `name` is Windows-1251; an empty name gives a null image at once.
   QImage Get(const std::string& name);
-  void Clear() { pictures_.clear(); }
 
  private:
   std::map<std::string, QImage> pictures_;

@@ -6,17 +6,13 @@
 #include <limits>
 #include <utility>
 
+#include "CurrentPart.h"
+
 namespace rmc {
 
-RandomSource& RandomSource::Instance() {
-  static RandomSource source;
-  return source;
-}
+RandomSource& RandomSource::Instance() { return CurrentPart<RandomSource>::Get(); }
 
-RandomSource::RandomSource() { Reseed(); }
-
-void RandomSource::Reseed() {
-  std::lock_guard lock(mutex_);
+RandomSource::RandomSource() {
   if (const char* text = std::getenv("RMCHART_SEED"); text != nullptr && *text != '\0') {
     const char* end = text + std::strlen(text);
     int64_t signedSeed = 0;

@@ -2,14 +2,17 @@
 
 #include <cstdlib>
 
+#include "CurrentPart.h"
+
 namespace rmc {
 
-TraceSink& TraceSink::Instance() {
-  static TraceSink sink;
-  return sink;
-}
+TraceSink& TraceSink::Instance() { return CurrentPart<TraceSink>::Get(); }
 
-TraceSink::TraceSink() { ReopenFromEnvironment(); }
+TraceSink::TraceSink() {
+  const char* name = std::getenv("RMCHART_TRACE");
+  if (name != nullptr && *name != '\0') file_ = std::fopen(name, "a");
+  UpdateActive();
+}
 
 TraceSink::~TraceSink() {
   if (file_ != nullptr) std::fclose(file_);
@@ -17,15 +20,6 @@ TraceSink::~TraceSink() {
 
 void TraceSink::UpdateActive() {
   active_.store(file_ != nullptr || capturing_, std::memory_order_relaxed);
-}
-
-void TraceSink::ReopenFromEnvironment() {
-  std::lock_guard lock(mutex_);
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
-  const char* name = std::getenv("RMCHART_TRACE");
-  if (name != nullptr && *name != '\0') file_ = std::fopen(name, "a");
-  UpdateActive();
 }
 
 void TraceSink::Write(const std::string& line) {

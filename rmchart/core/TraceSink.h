@@ -1,6 +1,7 @@
 #pragma once
-// Where trace lines go: the file named by RMCHART_TRACE (appended, flushed
-// after every line) and, while a test captures, an in-memory list.
+// Where trace lines go: the file that RMCHART_TRACE names when the sink is
+// made (appended, flushed after every line) and, while a test captures, an
+// in-memory list. One per engine state (CurrentPart.h).
 
 #include <atomic>
 #include <cstdio>
@@ -10,8 +11,13 @@
 
 namespace rmc {
 
+template <class Part>
+class CurrentPart;
+class FreshEngine;
+
 class TraceSink {
  public:
+  // The current sink.
   static TraceSink& Instance();
 
   // True when a line would go anywhere; callers skip formatting otherwise.
@@ -23,10 +29,9 @@ class TraceSink {
   std::vector<std::string> TakeCaptured();
   void StopCapture();
 
-  // Closes the trace file and opens the one RMCHART_TRACE names now.
-  void ReopenFromEnvironment();
-
  private:
+  friend class CurrentPart<TraceSink>;
+  friend class FreshEngine;
   TraceSink();
   ~TraceSink();
   void UpdateActive();

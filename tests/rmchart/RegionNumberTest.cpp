@@ -58,6 +58,22 @@ TEST_F(RegionNumberTest, AFreshEngineStartsAgainAtOne) {
   EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);
 }
 
+TEST_F(RegionNumberTest, AFreshEngineStandsInFrontOfTheOneBeforeIt) {
+  ASSERT_EQ(MakeChart(), RMC_OK);                               // 1
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
+  {
+    const rmc::FreshEngine inner;
+    EXPECT_EQ(RMC_SETCTRLSTYLE(kChart, 2), RMC_E_NOCHART) << "the outer chart is not seen";
+    ASSERT_EQ(MakeChart(), RMC_OK);  // 1 of the inner engine
+    EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
+    EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);
+  }
+  // The outer engine again, as it was: its chart, both regions, its sequence.
+  EXPECT_EQ(AddRedPie(kChart, 2), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 3
+  EXPECT_EQ(AddRedPie(kChart, 3), RMC_OK);
+}
+
 TEST_F(RegionNumberTest, NegativeSizesAreKeptAsGiven) {
   ASSERT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 100, 100, kWhite, 0, 0, "", "", 0, 0), RMC_OK);
   ASSERT_EQ(RMC_ADDREGION(kChart, 10, 35, -5, -5, "", 0), RMC_OK);

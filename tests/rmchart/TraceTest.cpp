@@ -141,7 +141,8 @@ TEST_F(TraceTest, NothingIsCollectedAfterStop) {
 TEST_F(TraceTest, TraceFileGetsEveryLineAtOnce) {
   const QString file = dir_.filePath("trace.txt");
   setenv("RMCHART_TRACE", file.toLocal8Bit().constData(), 1);
-  StartAfresh();
+  StartAfresh();  // as a new process: it opens the file, and captures nothing yet
+  rmc::StartTraceCapture();
   RMC_DRAW(kChart);
   // Read while the engine still holds the file open: lines are flushed.
   EXPECT_EQ(ReadFile(file), "RMC_DRAW(10001) -> -1\n");
