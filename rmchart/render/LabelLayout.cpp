@@ -292,24 +292,36 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
   return true;
 }
 
+int LineLimits::For(std::size_t valueIndex) const {
+  if (std::binary_search(oneLine.begin(), oneLine.end(), valueIndex)) return 1;
+  if (std::binary_search(twoLines.begin(), twoLines.end(), valueIndex)) return std::min(2, maxLines);
+  return maxLines;
+}
+
 void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
-                   const std::vector<std::size_t>& oneLine, TextWidths& widths) {
+                   const LineLimits& limits, TextWidths& widths) {
   auto widthOf = [&](const QString& t) { return widths.Of(t) + 2; };
+  // A break between two lines never parts a number from the word before it
+  // ("Item" over "8: 8%") other than the value from its name ("Item 8:" over "8%").
+  auto breakable = [](const QString& before, const QString& after) {
+    return !before.isEmpty() && !after.isEmpty() &&
+           !(after.front().isDigit() && !before.endsWith(QLatin1Char(':')));
+  };
   for (LabelRequest& q : requests) {
     q.width = widthOf(q.text);
     q.outsideText = q.text;
     q.outsideWidth = q.width;
     q.outsideLines = 1;
-    if (q.width <= wrapWidth ||
-        std::binary_search(oneLine.begin(), oneLine.end(), pie.slices[q.sliceIndex].index))
-      continue;
-    // The break at a space that leaves the wider line narrowest, but never
-    // one that parts a number from the word before it ("Item" over "8: 8%")
-    // other than the value from its name ("Item 8:" over "8%").
+    const int maxLines = limits.For(pie.slices[q.sliceIndex].index);
+    if (q.width <= wrapWidth || maxLines < 2) continue;
+    std::vector<qsizetype> spaces;
     for (qsizetype at = q.text.indexOf(QLatin1Char(' ')); at > 0;
-         at = q.text.indexOf(QLatin1Char(' '), at + 1)) {
+         at = q.text.indexOf(QLatin1Char(' '), at + 1))
+      spaces.push_back(at);
+    // The break that leaves the wider line narrowest.
+    for (qsizetype at : spaces) {
       const QString a = q.text.left(at), b = q.text.mid(at + 1).trimmed();
-      if (b.isEmpty() || (b.front().isDigit() && !a.endsWith(QLatin1Char(':')))) continue;
+      if (!breakable(a, b)) continue;
       const double w = std::max(widthOf(a), widthOf(b));
       if (w < q.outsideWidth) {
         q.outsideWidth = w;
@@ -317,6 +329,21 @@ void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, doub
         q.outsideLines = 2;
       }
     }
+    // Three lines only where two are still too wide.
+    if (maxLines < 3 || q.outsideWidth <= wrapWidth) continue;
+    for (std::size_t i = 0; i < spaces.size(); ++i)
+      for (std::size_t j = i + 1; j < spaces.size(); ++j) {
+        const QString a = q.text.left(spaces[i]);
+        const QString b = q.text.mid(spaces[i] + 1, spaces[j] - spaces[i] - 1).trimmed();
+        const QString c = q.text.mid(spaces[j] + 1).trimmed();
+        if (!breakable(a, b) || !breakable(b, c)) continue;
+        const double w = std::max({widthOf(a), widthOf(b), widthOf(c)});
+        if (w < q.outsideWidth) {
+          q.outsideWidth = w;
+          q.outsideText = a + QLatin1Char('\n') + b + QLatin1Char('\n') + c;
+          q.outsideLines = 3;
+        }
+      }
   }
 }
 

@@ -33,12 +33,20 @@ struct LabelRequest {
   int outsideLines = 1;
 };
 
+// How many lines an outside label may take: `maxLines` (2 or 3), fewer for
+// the slices (values' indices, sorted) in `oneLine` and `twoLines`.
+struct LineLimits {
+  int maxLines = 2;
+  std::vector<std::size_t> oneLine, twoLines;
+  int For(std::size_t valueIndex) const;
+};
+
 // Fills every request's width in the pie's label font; outside texts wider
 // than `wrapWidth` are broken into two lines where that makes them narrowest,
-// except those of the slices (values' indices, sorted) in `oneLine`.
-// `widths` measures in the pie's label font.
+// and into three where two are still wider than that, as far as `limits`
+// allow. `widths` measures in the pie's label font.
 void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
-                   const std::vector<std::size_t>& oneLine, TextWidths& widths);
+                   const LineLimits& limits, TextWidths& widths);
 
 // Which requests do not fit inside their slice at the pie's present size
 // (or would meet an obstacle there): the ones that go outside.

@@ -74,10 +74,10 @@ struct Plan {
   bool anyExploded;
   Shape shape;
   bool labelled;
-  double wrapWidth;  // outside labels wider than this take two lines ...
-  std::vector<std::size_t> oneLine;  // ... except these slices' (sorted value indices)
-  TextWidths* widths;                // of label texts, shared by every attempt
-  bool stacked;                      // outside labels above and below, not beside
+  double wrapWidth;   // outside labels wider than this take more lines ...
+  LineLimits lines;   // ... as many as these allow
+  TextWidths* widths;  // of label texts, shared by every attempt
+  bool stacked;        // outside labels above and below, not beside
 };
 
 bool Exploded(const Plan& p, std::size_t i) {
@@ -167,7 +167,7 @@ PieGeom Body(const Plan& p, double rx, QPointF center, std::vector<LabelRequest>
     angle += span;
   }
   flush();
-  MeasureLabels(g, requests, p.wrapWidth, p.oneLine, *p.widths);
+  MeasureLabels(g, requests, p.wrapWidth, p.lines, *p.widths);
   return g;
 }
 
@@ -295,6 +295,7 @@ std::size_t WholeLabels(const Attempt& a, const std::vector<QRectF>& obstacles) 
 Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacles) {
   p.wrapWidth = std::numeric_limits<double>::infinity();
   p.stacked = false;
+  p.lines = LineLimits{};
   Attempt best = LayoutOnce(p, room, obstacles);
   Plan bestPlan = p;
   const double rxMax = FitRadius(p.shape, room.width(), room.height());
@@ -326,27 +327,37 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
       p.wrapWidth = wrap;
       consider(p);
     }
+    // Columns side by side above the pie share the room's width: a label
+    // two lines cannot make narrow enough may take three.
+    if (best.pie.rx <= rxMin + 0.5) {
+      p.lines.maxLines = 3;
+      consider(p);
+    }
   }
   p = bestPlan;
   if (!std::isfinite(p.wrapWidth)) return best;
-  std::vector<std::size_t> wrapped;
+  // Fewer lines where the pie stays as large and no label is cut short for
+  // it (at the smallest pie the radius stays put however long the lines
+  // are): three lines go to two first, then any to one.
+  std::vector<std::pair<std::size_t, int>> wrapped;  // value index, lines
   for (const LabelRequest& q : best.requests)
-    if (q.outsideLines > 1) wrapped.push_back(best.pie.slices[q.sliceIndex].index);
+    if (q.outsideLines > 1) wrapped.emplace_back(best.pie.slices[q.sliceIndex].index, q.outsideLines);
   if (wrapped.size() > kMaxLabelsUnwrapped) return best;
-  for (std::size_t index : wrapped) {
+  auto tryFewer = [&](std::size_t index, std::vector<std::size_t> LineLimits::*list) {
     Plan trial = p;
-    trial.oneLine.insert(std::lower_bound(trial.oneLine.begin(), trial.oneLine.end(), index), index);
+    auto& v = trial.lines.*list;
+    v.insert(std::lower_bound(v.begin(), v.end(), index), index);
     Attempt b = LayoutOnce(trial, room, obstacles);
-    if (b.pie.rx < best.pie.rx - 0.25) continue;
-    // At the smallest pie the radius stays put however long the lines are,
-    // so a line that would be cut short keeps its break.
+    if (b.pie.rx < best.pie.rx - 0.25) return;
     const std::size_t whole = WholeLabels(b, obstacles);
-    if (whole >= bestWhole) {
-      bestWhole = whole;
-      best = std::move(b);
-      p = std::move(trial);
-    }
-  }
+    if (whole < bestWhole) return;
+    bestWhole = whole;
+    best = std::move(b);
+    p = std::move(trial);
+  };
+  for (const auto& [index, count] : wrapped)
+    if (count > 2) tryFewer(index, &LineLimits::twoLines);
+  for (const auto& [index, count] : wrapped) tryFewer(index, &LineLimits::oneLine);
   return best;
 }
 

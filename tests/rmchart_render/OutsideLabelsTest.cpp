@@ -143,12 +143,11 @@ TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
   }
 }
 
-TEST(OutsideLabels, AtTheSmallestPieALineKeepsItsBreakRatherThanBeCut) {
-  // Four long names beside a RIGHT legend in a 292 x 242 region: even
-  // stacked, the labels need more width than the room has, so the pie is at
-  // its smallest.
-  // A label on two lines that would be cut short on one keeps both lines
-  // (before, every label went back to one line and all four were cut).
+TEST(OutsideLabels, BesideANarrowLegendRoomALabelMayTakeThreeLines) {
+  // Four long names beside a RIGHT legend in a 292 x 242 region: stacked on
+  // two lines, "North-western / region" and "Central / highlands" still need
+  // more width side by side than the room has. Before, the pie stayed at its
+  // smallest (about 63 px) and all four labels were cut short.
   auto c = Labelled(4, 17, 300, 250);
   c.regions[0].left = 4;
   c.regions[0].top = 4;
@@ -158,13 +157,18 @@ TEST(OutsideLabels, AtTheSmallestPieALineKeepsItsBreakRatherThanBeCut) {
   c.regions[0].legend->alignment = 3;
   const auto geom = Layout(c);
   const auto& pie = FirstPie(geom);
-  ASSERT_FALSE(pie.labels.empty());
-  int whole = 0;
+  EXPECT_GE(2 * pie.rx / 250.0, 0.5);
+  ASSERT_EQ(pie.labels.size(), 4u);
+  int threeLines = 0;
   for (const auto& l : pie.labels) {
-    if (!Shortened(l.text)) ++whole;
+    EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString();
     EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << l.text.toStdString();
+    EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << l.text.toStdString();
+    if (l.text.count(QLatin1Char('\n')) == 2) ++threeLines;
   }
-  EXPECT_GE(whole, 1);
+  // Only where two lines are not narrow enough.
+  EXPECT_GE(threeLines, 1);
+  EXPECT_LE(threeLines, 2);
 }
 
 TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {

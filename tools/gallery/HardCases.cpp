@@ -54,6 +54,7 @@ std::vector<HardCase> HardCases() {
 
   add("1 slice, outside label, 300x250", OutsideLabelChart(1, 17, 300, 250, -1));
   add("6 long names, RIGHT legend, 350x350", OutsideLabelChart(6, 17, 350, 350, 3));
+  add("4 long names, RIGHT legend, 300x250", OutsideLabelChart(4, 17, 300, 250, 3));
   add("4 slices, outside, 350x350", OutsideLabelChart(4, 16, 350, 350, -1));
   add("40 slices, outside, 350x350", OutsideLabelChart(40, 15, 350, 350, -1));
   {
