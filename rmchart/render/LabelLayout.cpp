@@ -108,6 +108,17 @@ struct Clearance {
   }
 };
 
+// Keeps of `column` as many labels as `capacity` (a height) holds, those of
+// the largest slices first; the rest get none.
+void KeepLargestThatFit(std::vector<RingItem*>& column, double capacity) {
+  std::stable_sort(column.begin(), column.end(),
+                   [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
+  double used = 0;
+  std::size_t fit = 0;
+  while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->h;
+  column.resize(fit);
+}
+
 // Stacked labels: columns above and below the pie, left and right of its
 // centre line, for rooms too narrow for labels beside it. In each column the
 // labels of the slices nearest the centre line stand nearest the pie, so the
@@ -119,12 +130,7 @@ void Stack(std::vector<RingItem>& items, double above, double below, double capa
     std::vector<RingItem*> column;
     for (RingItem& o : items)
       if (o.right == right) column.push_back(&o);
-    std::stable_sort(column.begin(), column.end(),
-                     [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
-    double used = 0;
-    std::size_t fit = 0;
-    while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->h;
-    column.resize(fit);
+    KeepLargestThatFit(column, capacity);
     std::stable_sort(column.begin(), column.end(),
                      [](const RingItem* a, const RingItem* b) { return a->slant < b->slant; });
     double up = above, down = below;
@@ -182,13 +188,7 @@ std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest
   const Clearance clear{pie.rx + gap + reachX, pie.ry + gap + reachY, pie.depth};
   std::vector<RingItem> kept;
   for (auto& side : sides) {
-    // As many labels as the column holds; the largest slices keep theirs.
-    std::stable_sort(side.begin(), side.end(),
-                     [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
-    double used = 0;
-    std::size_t fit = 0;
-    while (fit < side.size() && used + side[fit]->h <= capacityHeight) used += side[fit++]->h;
-    side.resize(fit);
+    KeepLargestThatFit(side, capacityHeight);
     std::stable_sort(side.begin(), side.end(),
                      [](const RingItem* a, const RingItem* b) { return a->wantTop < b->wantTop; });
     SpreadApart(side);
