@@ -288,11 +288,17 @@ std::size_t WholeLabels(const Attempt& a, const std::vector<QRectF>& obstacles) 
   }));
 }
 
+// An attempt chosen among others, with how many labels it shows in full.
+struct Chosen {
+  Attempt attempt;
+  std::size_t whole = 0;
+};
+
 // The pie in `room` with long outside labels on one line, and again with
-// the longest on two lines when that leaves the pie clearly larger (or, at
-// the smallest pie, cuts fewer of them short). Then each label that took
-// two lines goes back to one where the pie stays as large without it.
-Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacles) {
+// the longest on two lines (stacked, three) when that leaves the pie clearly
+// larger (or, at the smallest pie, cuts fewer of them short). Then each
+// label that took more lines takes fewer where the pie stays as large.
+Chosen LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacles) {
   p.wrapWidth = std::numeric_limits<double>::infinity();
   p.stacked = false;
   p.lines = LineLimits{};
@@ -335,14 +341,14 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
     }
   }
   p = bestPlan;
-  if (!std::isfinite(p.wrapWidth)) return best;
+  if (!std::isfinite(p.wrapWidth)) return {std::move(best), bestWhole};
   // Fewer lines where the pie stays as large and no label is cut short for
   // it (at the smallest pie the radius stays put however long the lines
   // are): three lines go to two first, then any to one.
   std::vector<std::pair<std::size_t, int>> wrapped;  // value index, lines
   for (const LabelRequest& q : best.requests)
     if (q.outsideLines > 1) wrapped.emplace_back(best.pie.slices[q.sliceIndex].index, q.outsideLines);
-  if (wrapped.size() > kMaxLabelsUnwrapped) return best;
+  if (wrapped.size() > kMaxLabelsUnwrapped) return {std::move(best), bestWhole};
   auto tryFewer = [&](std::size_t index, std::vector<std::size_t> LineLimits::*list) {
     Plan trial = p;
     auto& v = trial.lines.*list;
@@ -358,7 +364,7 @@ Attempt LayoutIn(Plan p, const QRectF& room, const std::vector<QRectF>& obstacle
   for (const auto& [index, count] : wrapped)
     if (count > 2) tryFewer(index, &LineLimits::twoLines);
   for (const auto& [index, count] : wrapped) tryFewer(index, &LineLimits::oneLine);
-  return best;
+  return {std::move(best), bestWhole};
 }
 
 }  // namespace
@@ -404,14 +410,13 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
 
   std::vector<QRectF> obstacles = q.labelObstacles;
   if (q.avoid) obstacles.push_back(*q.avoid);
-  Attempt a = LayoutIn(p, p.area, obstacles);
+  auto [a, whole] = LayoutIn(p, p.area, obstacles);
 
   // A corner legend: move out of its way when the pie would lie under it and
   // the rest of the area still holds a decent pie, or when labels the legend
   // keeps out would show beside it on a pie nearly as large.
   if (q.avoid && a.pie.rx > 0) {
     const bool covered = Covers(p.shape, a.pie.footprint, *q.avoid);
-    const std::size_t whole = a.requests.empty() ? 0 : WholeLabels(a, obstacles);
     if (covered || whole < a.requests.size()) {
       const QRectF& b = *q.avoid;
       QRectF beside = p.area, below = p.area;
@@ -419,21 +424,17 @@ PieGeom LayoutPie(const PieRequest& q, const QRectF& areaIn) {
       else beside.setRight(b.left() - kMargin);
       if (b.center().y() < p.area.center().y()) below.setTop(b.bottom() + kMargin);
       else below.setBottom(b.top() - kMargin);
-      Attempt best;
-      std::size_t bestWhole = 0;
+      Chosen best;
       for (const QRectF& room : {beside, below}) {
         if (room.width() <= 0 || room.height() <= 0) continue;
-        Attempt t = LayoutIn(p, room, obstacles);
-        const std::size_t w = t.requests.empty() ? 0 : WholeLabels(t, obstacles);
-        if (w > bestWhole || (w == bestWhole && t.pie.rx > best.pie.rx)) {
+        Chosen t = LayoutIn(p, room, obstacles);
+        if (t.whole > best.whole || (t.whole == best.whole && t.attempt.pie.rx > best.attempt.pie.rx))
           best = std::move(t);
-          bestWhole = w;
-        }
       }
-      const bool roomy = best.pie.rx >= std::max(12.0, a.pie.rx * 0.55);
-      if (covered ? roomy && bestWhole >= whole
-                  : bestWhole > whole && best.pie.rx >= a.pie.rx * 0.85)
-        a = std::move(best);
+      const double rx = best.attempt.pie.rx;
+      const bool roomy = rx >= std::max(12.0, a.pie.rx * 0.55);
+      if (covered ? roomy && best.whole >= whole : best.whole > whole && rx >= a.pie.rx * 0.85)
+        a = std::move(best.attempt);
     }
   }
   if (!a.requests.empty()) PlaceLabels(a.pie, a.requests, a.room, q.under, obstacles, a.stacked);
