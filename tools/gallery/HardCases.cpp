@@ -19,6 +19,8 @@ const int32_t kPalette[] = {int32_t(0xFF4E79A7), int32_t(0xFFF28E2B), int32_t(0x
 const char* const kRegions[] = {"Eastern region",  "Southern region", "North-western region",
                                 "Central highlands", "Coastal plain", "Islands"};
 
+// The cell chart's five slices (North to Other, with their names) in this
+// sheet's palette.
 rmc::ChartModel Base(int w, int h) {
   rmc::ChartModel c = CellChart(w, h);
   c.ctrlStyle = 0;
@@ -65,10 +67,8 @@ std::vector<HardCase> HardCases() {
   }
   {
     auto c = Base(350, 300);
-    c.regions[0].series[0].values = {35, 25, 20, 12, 8};
     c.regions[0].series[0].valueLabels = 8;
     c.regions[0].series[0].style = 52;
-    c.regions[0].legend->text = "North*South*East*West*Other*";
     c.regions[0].legend->alignment = 15;
     add("CUSTOM_UL legend, labels 8", c);
     c.regions[0].legend->alignment = 16;
@@ -77,10 +77,8 @@ std::vector<HardCase> HardCases() {
   }
   {
     auto c = Base(350, 300);
-    c.regions[0].series[0].values = {35, 25, 20, 12, 8};
     c.regions[0].series[0].style = 55;
     c.regions[0].series[0].valueLabels = 5;
-    c.regions[0].legend->text = "North*South*East*West*Other*";
     c.regions[0].legend->alignment = 19;
     add("CUSTOM_CENTER legend in a doughnut", c);
   }
