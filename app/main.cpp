@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
-  InstallFontSubstitutions();
+  InstallProgramFonts();
   // The element model's run-time state lives as long as the program runs,
   // and goes before the toolkit does.
   ModelState model;

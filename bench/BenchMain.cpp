@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
-  InstallFontSubstitutions();
+  InstallProgramFonts();
   // --snapshot FILE.png writes the redrawn start-up chart, to check what is timed.
   if (argc == 3 && std::string_view(argv[1]) == "--snapshot") {
     const rmc::FreshEngine engine;

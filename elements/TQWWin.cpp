@@ -137,7 +137,7 @@ void TQWWin::ApplyColor() {
 
 void TQWWin::ApplyFont() {
   if (!control_) return;
-  InstallFontSubstitutions();
+  InstallProgramFonts();
   control_->setFont(MakeFont(Font.name, Font.size, Font.style));
   QPalette pal = control_->palette();
   const QColor text = PlatformColorToQColor(Font.color);

@@ -1,11 +1,12 @@
 #include "Fonts.h"
 
-#include <QStringList>
+#include <QGuiApplication>
 
 #include "QtText.h"
 #include "Screen.h"
 
-void InstallFontSubstitutions() {
+namespace {
+void InstallSubstitutions() {
   static bool done = false;
   if (done) return;
   done = true;
@@ -20,11 +21,26 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
   QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
 }
+}  // namespace
+
+void InstallProgramFonts() {
+  InstallSubstitutions();
+  static bool applicationFontSet = false;
+  if (applicationFontSet || QGuiApplication::instance() == nullptr) return;
+  applicationFontSet = true;
+  QGuiApplication::setFont(MakeFont(kControlFace, kControlPoints, 0));
+}
+
+QStringList InstalledFamilies(const QString& face) {
+  InstallSubstitutions();
+  const QStringList substitutes = QFont::substitutes(face);
+  return substitutes.isEmpty() ? QStringList{face} : substitutes;
+}
 
 int PointsToPixels(int points, int dpi) { return (points * dpi * 2 + 72) / 144; }
 
 QFont MakeFont(const std::string& face, int points, uint8_t style) {
-  QFont font(FromCp1251(face));
+  QFont font(InstalledFamilies(FromCp1251(face)));
   font.setPixelSize(qMax(1, PointsToPixels(points, ScreenDpiY())));
   font.setBold(style & kFontBold);
   font.setItalic(style & kFontItalic);

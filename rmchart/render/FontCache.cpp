@@ -5,25 +5,36 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace rmc {
 namespace {
 
-void InstallSubstitutions() {
-  // Charts made on Windows name its faces; these are metric or look-alike
-  // twins that ship with the program's packages, with DejaVu for glyphs
-  // (Cyrillic among them) that a twin lacks. Comic Neue has no Cyrillic:
-  // Comfortaa stands in for it there, round-ended, light and open like Comic
-  // Neue, where DejaVu's upright strokes would set the letters apart.
-  QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "Comfortaa", "DejaVu Sans"});
-  QFont::insertSubstitutions("Comic Neue", {"Comfortaa", "DejaVu Sans"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"});
-  QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-  QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
-  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
-  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+struct FaceTwins {
+  const char* face;
+  QStringList families;
+};
+
+// Charts made on Windows name its faces; these are metric or look-alike
+// twins that ship with the program's packages, with DejaVu for glyphs
+// (Cyrillic among them) that a twin lacks. Comic Neue has no Cyrillic:
+// Comfortaa stands in for it there, round-ended, light and open like Comic
+// Neue, where DejaVu's upright strokes would set the letters apart. The
+// lists name installed faces only, so Qt never has to ask the system for a
+// fallback that a named face can answer.
+const std::vector<FaceTwins>& TwinTable() {
+  static const std::vector<FaceTwins> table = {
+      {"Comic Sans MS", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
+      {"Comic Neue", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
+      {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+      {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+      {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+      {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+      {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
+      {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+      {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+  };
+  return table;
 }
 
 struct Cache {
@@ -32,14 +43,18 @@ struct Cache {
 };
 
 Cache& TheCache() {
-  static Cache* cache = [] {
-    InstallSubstitutions();
-    return new Cache;  // lives for the process; fonts must outlive every paint
-  }();
+  static Cache* cache = new Cache;  // lives for the process; fonts must outlive every paint
   return *cache;
 }
 
 }  // namespace
+
+QStringList FamiliesFor(const QString& face) {
+  for (const FaceTwins& twins : TwinTable()) {
+    if (face.compare(QLatin1String(twins.face), Qt::CaseInsensitive) == 0) return twins.families;
+  }
+  return {face};
+}
 
 QString ChartFamily(const QString& requested) {
   return requested.trimmed().isEmpty() ? QStringLiteral("Liberation Sans") : requested;
@@ -54,7 +69,7 @@ const CachedFont& FontFor(const FontKey& key) {
   std::lock_guard<std::mutex> lock(cache.mutex);
   auto it = cache.fonts.constFind(name);
   if (it != cache.fonts.constEnd()) return **it;
-  QFont font(key.family);
+  QFont font(FamiliesFor(key.family));
   font.setPixelSize(px);
   font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);

@@ -1,11 +1,14 @@
 #pragma once
 // Fonts by face, size and weight, made once and kept: a redraw never goes
-// back to the font database. The first use also maps the faces that Windows
-// charts name to installed ones.
+// back to the font database. The faces that Windows charts name are given as
+// explicit lists of installed families, so the engine's faces are its own:
+// it never changes the process-wide substitution table, which belongs to
+// the program that loads it.
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 
 namespace rmc {
 
@@ -25,5 +28,9 @@ const CachedFont& FontFor(const FontKey& key);
 
 // The chart font's family, or the engine's default face when none is named.
 QString ChartFamily(const QString& requested);
+
+// The installed families that draw `face`, in the order they are tried:
+// the twins of a face that Windows charts name, or the face itself.
+QStringList FamiliesFor(const QString& face);
 
 }  // namespace rmc

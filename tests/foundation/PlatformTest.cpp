@@ -6,6 +6,7 @@
 
 #include "Fonts.h"
 #include "PostCall.h"
+#include "Screen.h"
 #include "SysColors.h"
 
 namespace {
@@ -45,10 +46,16 @@ TEST(Fonts, PointsToPixelsRoundsHalvesUp) {
 }
 
 TEST(Fonts, NamedFacesMapToInstalledOnes) {
-  InstallFontSubstitutions();
+  InstallProgramFonts();
   EXPECT_FALSE(QFont::substitutes("MS Sans Serif").isEmpty());
   EXPECT_FALSE(QFont::substitutes("Comic Sans MS").isEmpty());
   const QFont f = MakeFont("Arial", 8, kFontBold | kFontItalic);
+  // Made of the installed twins, so the toolkit never looks for "Arial".
+  EXPECT_EQ(f.families().join(',').toLower(), QStringLiteral("liberation sans,dejavu sans"));
+  EXPECT_EQ(InstalledFamilies("Some Face Of The User"), QStringList{"Some Face Of The User"});
+  // Controls laid out before their own font arrives already use the program's face.
+  EXPECT_EQ(QApplication::font().families(), InstalledFamilies(kControlFace));
+  EXPECT_EQ(QApplication::font().pixelSize(), PointsToPixels(kControlPoints, ScreenDpiY()));
   EXPECT_TRUE(f.bold());
   EXPECT_TRUE(f.italic());
   EXPECT_FALSE(f.underline());

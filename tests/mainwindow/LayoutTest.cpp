@@ -90,7 +90,8 @@ TEST_F(MainWindowTest, SelfSizingLabelsDoNotReachTheControlsBesideThem) {
 TEST_F(MainWindowTest, ChartHostUsesComicSansMappedToAnInstalledFace) {
   Build();
   const QFont font = S().ChartHost->Control()->font();
-  EXPECT_EQ(font.family(), QString("Comic Sans MS"));
+  // The face's installed twins, resolved before the font was made.
+  EXPECT_EQ(font.families(), InstalledFamilies("Comic Sans MS"));
   EXPECT_EQ(font.pixelSize(), PointsToPixels(14, ScreenDpiY()));
   EXPECT_FALSE(font.bold());
   EXPECT_FALSE(font.italic());
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, OtherControlsUseMsSansSerifEightMappedToAnInstalledFace) 
     if (row.element == S().ChartHost) continue;
     SCOPED_TRACE(row.name);
     const QFont font = row.element->Control()->font();
-    EXPECT_EQ(font.family(), QString("MS Sans Serif"));
+    EXPECT_EQ(font.families(), InstalledFamilies("MS Sans Serif"));
     EXPECT_EQ(font.pixelSize(), pixels);
     EXPECT_FALSE(font.bold());
     const QString face = QFontInfo(font).family();
