@@ -7,6 +7,7 @@
 #include "ApiSupport.h"
 #include "AtomicFile.h"
 #include "ChartFile.h"
+#include "Colors.h"
 #include "Engine.h"
 #include "ModelRules.h"
 #include "QtString.h"

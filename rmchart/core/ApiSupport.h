@@ -1,7 +1,6 @@
 #pragma once
 // Checks that several calls share.
 
-#include <QColor>
 #include <cstring>
 #include <string>
 
@@ -34,16 +33,6 @@ int32_t CheckArray(const T* items, int32_t count) {
   if (count > limits::kValues) return RMC_E_TOOLONG;
   if (items == nullptr && count > 0) return RMC_E_NULL;
   return RMC_OK;
-}
-
-// The engine's colour rule: top byte 0 is Windows RGB 0x00BBGGRR, opaque;
-// anything else is ARGB 0xAARRGGBB.
-inline QColor ColorFromValue(uint32_t value) {
-  if ((value >> 24) == 0) {
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-  }
-  return QColor::fromRgba(value);
 }
 
 }  // namespace rmc

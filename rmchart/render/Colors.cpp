@@ -7,7 +7,7 @@ namespace rmc {
 
 QColor ColorFromValue(uint32_t v) {
   if ((v >> 24) == 0) return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-  return QColor(int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF), int(v >> 24));
+  return QColor::fromRgba(v);
 }
 
 QColor PaletteColor(std::size_t index) {
