@@ -19,3 +19,15 @@ std::string RefusalLine(const char* call, int32_t chartId, int32_t result);
 // Returns `result`; when it is a refusal, writes RefusalLine to standard
 // error first.
 int32_t CheckEngineResult(const char* call, int32_t chartId, int32_t result);
+
+// Makes the engine call `call` on `chartId` with the arguments after it and
+// checks the answer under the call's own name, so that a refusal always
+// names the call that was made:
+//   RMC_CHECKED(RMC_SETLEGENDSTYLE, id, region, style);
+// `chartId` is used twice: pass a plain value.
+#define RMC_CHECKED(call, chartId, ...) \
+  CheckEngineResult(#call, chartId, call(chartId __VA_OPT__(, ) __VA_ARGS__))
+
+// The same for the calls that take the parent window before the chart id.
+#define RMC_CHECKED_IN(call, parent, chartId, ...) \
+  CheckEngineResult(#call, chartId, call(parent, chartId __VA_OPT__(, ) __VA_ARGS__))

@@ -76,10 +76,9 @@ void TQWRMChart::Init() {
   if (captionText_.empty()) captionText_ = Caption;
   currentStyle_ = CtrlStyle;
 
-  CheckEngineResult("RMC_CREATECHART", chartId_,
-                    RMC_CREATECHART(WindowHandle(), chartId_, 0, 0, ClientWidth(), ClientHeight(),
-                                    static_cast<uint32_t>(NamedColor(BgColor, kBgColorFallback)),
-                                    currentStyle_, 0, bgImage.c_str(), Font.name.c_str(), 0, 0));
+  RMC_CHECKED_IN(RMC_CREATECHART, WindowHandle(), chartId_, 0, 0, ClientWidth(), ClientHeight(),
+                 static_cast<uint32_t>(NamedColor(BgColor, kBgColorFallback)), currentStyle_, 0,
+                 bgImage.c_str(), Font.name.c_str(), 0, 0);
 
   region_.left = kRegionInset;
   region_.top = kRegionInset;
@@ -87,7 +86,7 @@ void TQWRMChart::Init() {
   region_.height = Font.size + 10;
   region_.text[0] = '\0';
   region_.flag = 0;
-  CheckEngineResult("RMC_ADDREGIONI", chartId_, RMC_ADDREGIONI(chartId_, &region_));
+  RMC_CHECKED(RMC_ADDREGIONI, chartId_, &region_);
   regionIndex_ = TakeRegionIndex();
 
   caption_.bgColor = static_cast<uint32_t>(NamedColor(kCaptionBgColorIndex, kBgColorFallback));
@@ -95,10 +94,8 @@ void TQWRMChart::Init() {
   caption_.fontSize = Font.size;
   caption_.bold = 1;
   caption_.text[0] = '\0';
-  CheckEngineResult("RMC_ADDCAPTIONI", chartId_,
-                    RMC_ADDCAPTIONI(chartId_, regionIndex_, &caption_));
-  CheckEngineResult("RMC_SETCAPTIONTEXT", chartId_,
-                    RMC_SETCAPTIONTEXT(chartId_, regionIndex_, captionText_.c_str()));
+  RMC_CHECKED(RMC_ADDCAPTIONI, chartId_, regionIndex_, &caption_);
+  RMC_CHECKED(RMC_SETCAPTIONTEXT, chartId_, regionIndex_, captionText_.c_str());
 
   if (control) {
     control->hide();
@@ -113,37 +110,33 @@ void TQWRMChart::ResizeHandler() {
   lastWidth_ = OuterWidth();
   lastHeight_ = OuterHeight();
   BaseResize();
-  CheckEngineResult("RMC_SETCTRLSIZE", chartId_,
-                    RMC_SETCTRLSIZE(chartId_, ClientWidth(), ClientHeight(), 0, 1));
+  RMC_CHECKED(RMC_SETCTRLSIZE, chartId_, ClientWidth(), ClientHeight(), 0, 1);
 }
 
 void TQWRMChart::doCaption(TData& value, uint16_t) {
   captionText_ = PullString(value, CaptionData, std::string());
-  CheckEngineResult("RMC_SETCAPTIONTEXT", chartId_,
-                    RMC_SETCAPTIONTEXT(chartId_, regionIndex_, captionText_.c_str()));
-  CheckEngineResult("RMC_DRAW", chartId_, RMC_DRAW(chartId_));
+  RMC_CHECKED(RMC_SETCAPTIONTEXT, chartId_, regionIndex_, captionText_.c_str());
+  RMC_CHECKED(RMC_DRAW, chartId_);
 }
 
 void TQWRMChart::doCtrlStyle(TData& value, uint16_t) {
   currentStyle_ = ToInteger(value);
-  CheckEngineResult("RMC_SETCTRLSTYLE", chartId_, RMC_SETCTRLSTYLE(chartId_, currentStyle_));
-  CheckEngineResult("RMC_DRAW", chartId_, RMC_DRAW(chartId_));
+  RMC_CHECKED(RMC_SETCTRLSTYLE, chartId_, currentStyle_);
+  RMC_CHECKED(RMC_DRAW, chartId_);
 }
 
 void TQWRMChart::doCopyClipboard(TData&, uint16_t) {
-  CheckEngineResult("RMC_DRAW2CLIPBOARD", chartId_, RMC_DRAW2CLIPBOARD(chartId_, kClipboardFormat));
+  RMC_CHECKED(RMC_DRAW2CLIPBOARD, chartId_, kClipboardFormat);
 }
 
 void TQWRMChart::doSaveToFile(TData& value, uint16_t) {
   currentFile_ = PullString(value, FileNameData, FileName);
-  CheckEngineResult("RMC_WRITERMCFILE", chartId_, RMC_WRITERMCFILE(chartId_, currentFile_.c_str()));
+  RMC_CHECKED(RMC_WRITERMCFILE, chartId_, currentFile_.c_str());
 }
 
 void TQWRMChart::doLoadFromFile(TData& value, uint16_t) {
   currentFile_ = PullString(value, FileNameData, FileName);
-  CheckEngineResult(
-      "RMC_CREATECHARTFROMFILE", chartId_,
-      RMC_CREATECHARTFROMFILE(WindowHandle(), chartId_, 0, 0, 0, currentFile_.c_str()));
+  RMC_CHECKED_IN(RMC_CREATECHARTFROMFILE, WindowHandle(), chartId_, 0, 0, 0, currentFile_.c_str());
   ResizeHandler();
 }
 
@@ -152,8 +145,7 @@ void TQWRMChart::doSaveToJPG(TData& value, uint16_t) {
   const int32_t width = PullInteger(value, JPGWidthData, JPGWidth);
   const int32_t height = PullInteger(value, JPGHeightData, JPGHeight);
   const int32_t quality = PullInteger(value, JPGQualityData, JPGQuality);
-  CheckEngineResult("RMC_DRAW2FILE", chartId_,
-                    RMC_DRAW2FILE(chartId_, name.c_str(), width, height, quality));
+  RMC_CHECKED(RMC_DRAW2FILE, chartId_, name.c_str(), width, height, quality);
 }
 
 void TQWRMChart::ChartWidth(TData& value, uint16_t) { value = TData::Integer(lastWidth_); }

@@ -1,6 +1,7 @@
 #include "TQWRMChartPie.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ChartCounters.h"
 #include "DataString.h"
@@ -80,38 +81,28 @@ void TQWRMChartPie::InitSeries() {
   std::string legend;
   if (RandomData) legend = FillRandomSlices(n);
 
-  CheckEngineResult("RMC_ADDREGION", id,
-                    RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
-                                  RegionFooter.c_str(), RegionBorder));
+  RMC_CHECKED(RMC_ADDREGION, id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
+              RegionFooter.c_str(), RegionBorder);
   regionIndex_ = TakeRegionIndex();
-  CheckEngineResult(
-      "RMC_ADDGRIDLESSSERIES", id,
-      RMC_ADDGRIDLESSSERIES(id, regionIndex_, ValuesData(), n, ColorsData(), n,
-                            PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
-                            ValueLabelCode(ValueLabels), 0, StartAngle));
+  RMC_CHECKED(RMC_ADDGRIDLESSSERIES, id, regionIndex_, ValuesData(), n, ColorsData(), n,
+              PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
+              ValueLabelCode(ValueLabels), 0, StartAngle);
   if (Legend) {
-    CheckEngineResult(
-        "RMC_ADDLEGEND", id,
-        RMC_ADDLEGEND(id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
-                      static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
-                      static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0));
+    RMC_CHECKED(RMC_ADDLEGEND, id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
+                static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
+                static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0);
   }
-  CheckEngineResult(
-      "RMC_SETCTRLSIZE", id,
-      RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1));
-  CheckEngineResult("RMC_DRAW", id, RMC_DRAW(id));
+  RMC_CHECKED(RMC_SETCTRLSIZE, id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
+  RMC_CHECKED(RMC_DRAW, id);
 }
 
 void TQWRMChartPie::SendSlices(const std::string& legend) {
   const int32_t id = ChartId();
-  CheckEngineResult("RMC_SETSERIESDATA", id,
-                    RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0));
-  CheckEngineResult("RMC_SETSINGLEBARCOLORS", id,
-                    RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_));
-  CheckEngineResult("RMC_SETSERIESDATARANGE", id,
-                    RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_));
-  CheckEngineResult("RMC_SETLEGENDTEXT", id, RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str()));
-  CheckEngineResult("RMC_DRAW", id, RMC_DRAW(id));
+  RMC_CHECKED(RMC_SETSERIESDATA, id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
+  RMC_CHECKED(RMC_SETSINGLEBARCOLORS, id, regionIndex_, ColorsData(), sliceCount_);
+  RMC_CHECKED(RMC_SETSERIESDATARANGE, id, regionIndex_, kSeries, 1, sliceCount_);
+  RMC_CHECKED(RMC_SETLEGENDTEXT, id, regionIndex_, legend.c_str());
+  RMC_CHECKED(RMC_DRAW, id);
 }
 
 void TQWRMChartPie::MakeRandomData() {
@@ -132,57 +123,58 @@ void TQWRMChartPie::doSetDataStr(TData& value, uint16_t) {
   SendSlices(slices.legend);
 }
 
+void TQWRMChartPie::ChangeThenRedraw(const std::function<void(int32_t chartId)>& change) {
+  if (!activeChart_) return;
+  const int32_t id = ChartId();
+  change(id);
+  RMC_CHECKED(RMC_DRAW, id);
+}
+
 void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
   const int32_t n = BoundedCount(PullInteger(value, CountData, Count));
   sliceCount_ = n;
   colors_.resize(static_cast<size_t>(n), 0);
-  if (!activeChart_) return;
-  for (int32_t& color : colors_) {
-    color = NamedColor(RMC_RND(kSliceColorLow, kRecolorHigh), kColorFallback);
-  }
-  CheckEngineResult("RMC_SETSINGLEBARCOLORS", ChartId(),
-                    RMC_SETSINGLEBARCOLORS(ChartId(), regionIndex_, ColorsData(), n));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    for (int32_t& color : colors_) {
+      color = NamedColor(RMC_RND(kSliceColorLow, kRecolorHigh), kColorFallback);
+    }
+    RMC_CHECKED(RMC_SETSINGLEBARCOLORS, id, regionIndex_, ColorsData(), n);
+  });
 }
 
 void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, PieStyleData, 0);
-  if (!activeChart_) return;
-  CheckEngineResult("RMC_SETSERIESSTYLE", ChartId(),
-                    RMC_SETSERIESSTYLE(ChartId(), regionIndex_, kSeries, PieStyleCode(choice)));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    RMC_CHECKED(RMC_SETSERIESSTYLE, id, regionIndex_, kSeries, PieStyleCode(choice));
+  });
 }
 
 void TQWRMChartPie::doLucent(TData& value, uint16_t) {
   currentLucent_ = PullInteger(value, LucentData, 0);
-  if (!activeChart_) return;
-  CheckEngineResult("RMC_SETSERIESLUCENT", ChartId(),
-                    RMC_SETSERIESLUCENT(ChartId(), regionIndex_, kSeries, currentLucent_));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    RMC_CHECKED(RMC_SETSERIESLUCENT, id, regionIndex_, kSeries, currentLucent_);
+  });
 }
 
 void TQWRMChartPie::doExplode(TData& value, uint16_t) {
   Explode = PullInteger(value, ExplodeData, 0);
-  if (!activeChart_) return;
-  CheckEngineResult("RMC_SETSERIESEXPLODEMODE", ChartId(),
-                    RMC_SETSERIESEXPLODEMODE(ChartId(), regionIndex_, kSeries, Explode));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    RMC_CHECKED(RMC_SETSERIESEXPLODEMODE, id, regionIndex_, kSeries, Explode);
+  });
 }
 
 void TQWRMChartPie::doLegendAlign(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendAlignData, 0);
-  if (!activeChart_) return;
-  CheckEngineResult("RMC_SETLEGENDALIGNMENT", ChartId(),
-                    RMC_SETLEGENDALIGNMENT(ChartId(), regionIndex_, LegendAlignCode(choice)));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    RMC_CHECKED(RMC_SETLEGENDALIGNMENT, id, regionIndex_, LegendAlignCode(choice));
+  });
 }
 
 void TQWRMChartPie::doLegendStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendStyleData, 0);
-  if (!activeChart_) return;
-  CheckEngineResult("RMC_SETLEGENDSTYLE", ChartId(),
-                    RMC_SETLEGENDSTYLE(ChartId(), regionIndex_, LegendStyleCode(choice)));
-  CheckEngineResult("RMC_DRAW", ChartId(), RMC_DRAW(ChartId()));
+  ChangeThenRedraw([&](int32_t id) {
+    RMC_CHECKED(RMC_SETLEGENDSTYLE, id, regionIndex_, LegendStyleCode(choice));
+  });
 }
 
 void TQWRMChartPie::doCount(TData& value, uint16_t) {

@@ -5,6 +5,7 @@
 // chart, and every change ends with a redraw.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ class TQWRMChartPie : public TElement {
   // Random colour and value for slices 1..n in that order; returns the legend.
   std::string FillRandomSlices(int32_t n);
   void SendSlices(const std::string& legend);
+  // Without a chart nothing; else `change` makes its engine calls on the
+  // chart, which is drawn again after them.
+  void ChangeThenRedraw(const std::function<void(int32_t chartId)>& change);
   void Resize(int32_t n);
   int32_t ChartId() const;
   const double* ValuesData() const;

@@ -46,6 +46,15 @@ TEST(EngineResult, AcceptedCallsWriteNothing) {
             "chart: RMC_DRAW on chart 10001 refused: -1 (no such chart)\n");
 }
 
+TEST(EngineResult, ACheckedCallIsReportedUnderItsOwnName) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RMC_CHECKED(RMC_SETLEGENDSTYLE, 424242, 2, 1), RMC_E_NOCHART);
+  EXPECT_EQ(RMC_CHECKED_IN(RMC_CREATECHARTFROMFILE, nullptr, 424243, 0, 0, 1, nullptr), RMC_E_NULL);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "chart: RMC_SETLEGENDSTYLE on chart 424242 refused: -1 (no such chart)\n"
+            "chart: RMC_CREATECHARTFROMFILE on chart 424243 refused: -6 (null pointer)\n");
+}
+
 using RefusedCallTest = ChartTest;
 
 TEST_F(RefusedCallTest, ARefusedRegionKeepsLaterRegionsInStep) {
