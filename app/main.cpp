@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ChartCounters.h"
 #include "DisplayCheck.h"
 #include "Fonts.h"
 #include "ModelState.h"
@@ -15,8 +16,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
   InstallProgramFonts();
-  // The element model's run-time state lives as long as the program runs,
-  // and goes before the toolkit does.
+  // The chart counters and the element model's run-time state live as long
+  // as the program runs, and go before the toolkit does; the counters go
+  // last, after whatever the model's teardown still draws.
+  ChartCounters charts;
   ModelState model;
   return ProgramEntry(arguments, {ShowMadeWithNotice, RunDemonstration});
 }

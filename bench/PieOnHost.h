@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "ChartCounters.h"
 #include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
@@ -38,6 +39,7 @@ class PieOnHost {
   // has them, so that the host takes chart id 10001 and the pie registers
   // on an empty deferred list.
   rmc::FreshEngine engine_;
+  ChartCounters charts_;
   ModelState model_;
   BenchForm form_;
   TQWRMChart host_;

@@ -1,23 +1,33 @@
 #include "ChartCounters.h"
 
-#include "ModelState.h"
+namespace {
+ChartCounters* g_current = nullptr;
+}  // namespace
+
+ChartCounters::ChartCounters() : previous_(g_current) { g_current = this; }
+
+ChartCounters::~ChartCounters() {
+  if (g_current == this) g_current = previous_;
+}
+
+ChartCounters* ChartCounters::Current() { return g_current; }
 
 int32_t TakeChartId() {
-  ModelState* state = ModelState::Current();
-  return state ? ++state->chartIdCounter : ModelState::kFirstChartIdBase + 1;
+  ChartCounters* counters = ChartCounters::Current();
+  return counters ? ++counters->chartId : ChartCounters::kFirstChartIdBase + 1;
 }
 
 int32_t TakeRegionIndex() {
-  ModelState* state = ModelState::Current();
-  return state ? ++state->regionCounter : 1;
+  ChartCounters* counters = ChartCounters::Current();
+  return counters ? ++counters->region : 1;
 }
 
 int32_t ChartIdCounter() {
-  const ModelState* state = ModelState::Current();
-  return state ? state->chartIdCounter : ModelState::kFirstChartIdBase;
+  const ChartCounters* counters = ChartCounters::Current();
+  return counters ? counters->chartId : ChartCounters::kFirstChartIdBase;
 }
 
 int32_t RegionCounter() {
-  const ModelState* state = ModelState::Current();
-  return state ? state->regionCounter : 0;
+  const ChartCounters* counters = ChartCounters::Current();
+  return counters ? counters->region : 0;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // The element model's run-time state, in one object: the delivery switch,
-// the deferred initialisation list and its started flag, the chart and
-// region counters, and the application object. The program's entry owns one
-// for the program's life and every test fixture owns its own, so each state
-// begins as a fresh process has it and ends with its owner.
+// the deferred initialisation list and its started flag, and the application
+// object. The program's entry owns one for the program's life and every test
+// fixture owns its own, so each state begins as a fresh process has it and
+// ends with its owner.
 //
-// While it lives, a state is the current one: FireEvent, AddDeferredInit,
-// TakeChartId and the other calls of the model act on it. Constructing a
-// state inside the life of another makes the new one current until it is
-// destroyed; the earlier one is then current again.
+// While it lives, a state is the current one: FireEvent, AddDeferredInit and
+// the other calls of the model act on it. Constructing a state inside the
+// life of another makes the new one current until it is destroyed; the
+// earlier one is then current again.
 //
-// Without any state the model is not running: nothing is delivered, no
-// deferred initialisation is kept and counters stay at their start values.
+// Without any state the model is not running: nothing is delivered and no
+// deferred initialisation is kept.
 
 #include <cstdint>
 #include <memory>
@@ -24,9 +24,6 @@ using DeferredProcedure = void (*)(void* element);
 
 class ModelState {
  public:
-  // The first chart host takes the identifier after this one (10001).
-  static constexpr int32_t kFirstChartIdBase = 10000;
-
   ModelState();
   ~ModelState();
   ModelState(const ModelState&) = delete;
@@ -38,8 +35,6 @@ class ModelState {
   bool eventDelivery = false;
   std::vector<std::pair<DeferredProcedure, void*>> deferredInits;
   bool started = false;
-  int32_t chartIdCounter = kFirstChartIdBase;
-  int32_t regionCounter = 0;
 
   // The application object (the elements' TQWApplication), owned here so
   // that it goes at the latest with the state.
@@ -49,7 +44,7 @@ class ModelState {
 
  private:
   ModelState* previous_ = nullptr;
-  // Declared last: the application goes first, while the counters and the
-  // list are still there for whatever its windows' teardown calls.
+  // Declared last: the application goes first, while the list is still
+  // there for whatever its windows' teardown calls.
   std::unique_ptr<TElement> application_;
 };

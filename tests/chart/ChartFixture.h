@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartCounters.h"
 #include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
@@ -85,8 +86,10 @@ class ChartTest : public ::testing::Test {
   // emptied afterwards. Delivery is on, as after the main window's start.
   void StartMainChart();
 
-  // A fresh engine and element model for every test, gone after its elements.
+  // A fresh engine, chart counters and element model for every test, gone
+  // after its elements.
   rmc::FreshEngine engine_;
+  ChartCounters charts_;
   ModelState model_;
   std::unique_ptr<TestForm> form_;
   std::unique_ptr<TQWRMChart> host_;

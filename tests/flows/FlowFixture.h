@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartCounters.h"
 #include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "core/FreshEngine.h"
@@ -113,8 +114,10 @@ class FlowTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   QString previousFolder_;
-  // A fresh engine and element model for every test, gone after its scheme.
+  // A fresh engine, chart counters and element model for every test, gone
+  // after its scheme.
   rmc::FreshEngine engine_;
+  ChartCounters charts_;
   ModelState model_;
   std::unique_ptr<TClassMainForm_3B6FB70> scheme;
 };

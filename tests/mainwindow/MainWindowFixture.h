@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartCounters.h"
 #include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "core/FreshEngine.h"
@@ -35,8 +36,10 @@ class MainWindowTest : public ::testing::Test {
   TClassMainForm_3B6FB70& S() { return *scheme_; }
   QWidget* Window() { return scheme_->MainWindow->Control(); }
 
-  // A fresh engine and element model for every test, gone after its scheme.
+  // A fresh engine, chart counters and element model for every test, gone
+  // after its scheme.
   rmc::FreshEngine engine_;
+  ChartCounters charts_;
   ModelState model_;
   std::unique_ptr<TClassMainForm_3B6FB70> scheme_;
 };

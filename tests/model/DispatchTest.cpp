@@ -2,7 +2,7 @@
 
 #include "DeferredInit.h"
 #include "Dispatch.h"
-#include "Recorder.h"
+#include "LinkRecorder.h"
 #include "ModelState.h"
 
 namespace {

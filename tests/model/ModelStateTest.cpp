@@ -28,8 +28,6 @@ TEST(ModelState, ANewStateIsAsAFreshProcessHasIt) {
   EXPECT_FALSE(EventDelivery());
   EXPECT_FALSE(ApplicationStarted());
   EXPECT_EQ(DeferredInitCount(), 0);
-  EXPECT_EQ(state.chartIdCounter, 10000);
-  EXPECT_EQ(state.regionCounter, 0);
   EXPECT_EQ(state.Application(), nullptr);
 }
 
@@ -37,7 +35,6 @@ TEST(ModelState, TheLatestStateIsCurrentUntilItGoes) {
   ModelState outer;
   SetEventDelivery(true);
   AddDeferredInit(&CountRun, nullptr);
-  outer.regionCounter = 2;
   {
     const ModelState inner;
     EXPECT_EQ(ModelState::Current(), &inner);
@@ -49,7 +46,6 @@ TEST(ModelState, TheLatestStateIsCurrentUntilItGoes) {
   EXPECT_TRUE(EventDelivery()) << "the outer state is as it was left";
   EXPECT_FALSE(ApplicationStarted());
   EXPECT_EQ(DeferredInitCount(), 1);
-  EXPECT_EQ(outer.regionCounter, 2);
 }
 
 TEST(ModelState, WithoutAStateNothingRuns) {

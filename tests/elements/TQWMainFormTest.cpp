@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "DeferredInit.h"
-#include "Recorder.h"
+#include "LinkRecorder.h"
 #include "Screen.h"
 #include "TQWApplication.h"
 #include "TQWMainForm.h"
@@ -424,7 +424,7 @@ TEST_F(MainForm, ClientSizeSwitchMakesWidthAndHeightTheClientSize) {
 
 TEST_F(MainForm, PositionKeyRestoresWhereTheWindowWasClosed) {
   MakeForm(300, 200, 2);
-  const std::string key = "foundation-test-" + std::to_string(QCoreApplication::applicationPid());
+  const std::string key = "elements-test-" + std::to_string(QCoreApplication::applicationPid());
   auto make = [&] {
     forms.push_back(std::make_unique<TQWMainForm>());
     TQWMainForm* f = forms.back().get();

@@ -1,4 +1,6 @@
-// A QApplication on the offscreen platform for the fault suite.
+// A QApplication for the widget suites, on the offscreen platform unless the
+// environment names another, with the program's fonts installed as the
+// program installs them.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "CaptionRoom.h"
+#include "ChartCounters.h"
 #include "DeferredInit.h"
 #include "ProgramEntry.h"
 #include "Screen.h"
@@ -83,6 +84,7 @@ TEST(ProgramEntry, NoticeEndsWhenDismissed) {
 }
 
 TEST(ProgramEntry, DemonstrationStartsRunsAndTearsDown) {
+  const ChartCounters charts;
   const ModelState model;
   bool checked = false;
   QTimer::singleShot(0, [&] {

@@ -9,6 +9,7 @@
 #include "TQWEditMulti.h"
 #include "TQWApplication.h"
 #include "core/FreshEngine.h"
+#include "ChartCounters.h"
 #include "ModelState.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 class MainScheme : public ::testing::Test {
  protected:
   rmc::FreshEngine engine_;
+  ChartCounters charts_;
   ModelState model_;
 };
 
