@@ -24,15 +24,19 @@ QImage Cached(const ChartModel& c, rmc::LayoutCache& cache, qreal dpr = 1.0) {
   return rmc::RenderChart(c, QImage(), QSize(c.width, c.height), dpr, &cache);
 }
 
-rmc::RegionModel& Region(ChartModel& c) { return c.regions.at(0); }
-rmc::SeriesModel& Series(ChartModel& c) { return c.regions.at(0).series.at(0); }
-rmc::LegendModel& Legend(ChartModel& c) { return *c.regions.at(0).legend; }
-rmc::CaptionModel& Caption(ChartModel& c) { return *c.regions.at(0).caption; }
+rmc::RegionModel& Region(ChartModel& c) { return c.regions.at(1); }
+rmc::SeriesModel& Series(ChartModel& c) { return Region(c).series.at(0); }
+rmc::LegendModel& Legend(ChartModel& c) { return *Region(c).legend; }
+rmc::RegionModel& CaptionRegion(ChartModel& c) { return c.regions.at(0); }
+rmc::CaptionModel& Caption(ChartModel& c) { return *CaptionRegion(c).caption; }
 
 struct Change {
   std::string name;
   std::function<void(ChartModel&)> apply;
   bool visible = true;  // the picture differs from the unchanged chart's
+  // Sets up the unchanged chart first, where the start-up chart would not
+  // show the change.
+  std::function<void(ChartModel&)> before;
 };
 
 const std::vector<Change>& Changes() {
@@ -45,13 +49,13 @@ const std::vector<Change>& Changes() {
       {"region width", [](ChartModel& c) { Region(c).width = 200; }},
       {"region height", [](ChartModel& c) { Region(c).height = -60; }},
       {"footer", [](ChartModel& c) { Region(c).footer = "another footer"; }},
-      {"border", [](ChartModel& c) { Region(c).border = 0; }},
+      {"border", [](ChartModel& c) { Region(c).border = 1; }},
       {"caption text", [](ChartModel& c) { Caption(c).text = "Other"; }},
       {"caption colour", [](ChartModel& c) { Caption(c).bgColor = 0xFF602020; }},
       {"caption text colour", [](ChartModel& c) { Caption(c).textColor = 0xFF00FF00; }},
       {"caption size", [](ChartModel& c) { Caption(c).fontSize = 20; }},
       {"caption bold", [](ChartModel& c) { Caption(c).bold = 0; }},
-      {"caption removed", [](ChartModel& c) { Region(c).caption.reset(); }},
+      {"caption removed", [](ChartModel& c) { CaptionRegion(c).caption.reset(); }},
       {"one value", [](ChartModel& c) { Series(c).values[1] = 19; }},
       {"a value more", [](ChartModel& c) { Series(c).values.push_back(5); }},
       {"one colour", [](ChartModel& c) { Series(c).colors[2] = 0x00000000; }},
@@ -66,7 +70,8 @@ const std::vector<Change>& Changes() {
       {"second series", [](ChartModel& c) { Region(c).series.push_back(Series(c)); }},
       {"legend text", [](ChartModel& c) { Legend(c).text = "A*B*C*D"; }},
       {"legend alignment", [](ChartModel& c) { Legend(c).alignment = 3; }},
-      {"legend background", [](ChartModel& c) { Legend(c).bgColor = 0x000000FF; }},
+      {"legend background", [](ChartModel& c) { Legend(c).bgColor = 0x000000FF; }, true,
+       [](ChartModel& c) { Legend(c).style = 2; }},  // a filled frame
       {"legend frame", [](ChartModel& c) { Legend(c).style = 4; }},
       {"legend text colour", [](ChartModel& c) { Legend(c).textColor = 0x000000FF; }},
       {"legend font size", [](ChartModel& c) { Legend(c).fontSize = 12; }},
@@ -74,7 +79,7 @@ const std::vector<Change>& Changes() {
       {"legend removed", [](ChartModel& c) { Region(c).legend.reset(); }},
       {"second region", [](ChartModel& c) {
          rmc::RegionModel r = Region(c);
-         r.number = 2;
+         r.number = 3;
          r.left = 0;
          r.top = 0;
          r.width = 100;
@@ -88,11 +93,14 @@ const std::vector<Change>& Changes() {
 }
 
 TEST(LayoutCache, EveryChangeDrawsWhatAFreshRenderDraws) {
-  const ChartModel base = cachetest::FullChart();
-  const QImage basePicture = Fresh(base);
-  ASSERT_FALSE(basePicture.isNull());
+  const ChartModel startup = cachetest::FullChart();
+  const QImage startupPicture = Fresh(startup);
+  ASSERT_FALSE(startupPicture.isNull());
   for (const Change& change : Changes()) {
     SCOPED_TRACE(change.name);
+    ChartModel base = startup;
+    if (change.before) change.before(base);
+    const QImage basePicture = change.before ? Fresh(base) : startupPicture;
     rmc::LayoutCache cache;
     EXPECT_EQ(Cached(base, cache), basePicture);
     ChartModel changed = base;
@@ -143,7 +151,7 @@ TEST(LayoutCache, KeepsTheLayoutsOfTwoSizesWhileTheModelIsUnchanged) {
   cache.Clear();
   ChartModel changed = c;
   Series(changed).values[0] = 1;
-  EXPECT_EQ(cache.Layout(changed, QSize(350, 350)).regions.size(), 1u);
+  EXPECT_EQ(cache.Layout(changed, QSize(350, 350)).regions.size(), changed.regions.size());
 }
 
 TEST(LayoutCache, AModelTooLargeToKeepIsLaidOutAfreshEveryTime) {

@@ -3,57 +3,20 @@
 #include <QPainter>
 
 #include "Cp1251.h"
+#include "StartupChartModel.h"
 
 namespace gallery {
 
 std::string Cp(const char* utf8) { return Utf8ToCp1251(utf8); }
 
 rmc::ChartModel StartupChart(bool cyrillic) {
-  rmc::ChartModel c;
-  c.id = 10001;
-  c.width = 348;
-  c.height = 348;
-  c.bgColor = 0xFFF0F8FF;
-  c.ctrlStyle = 3;
-  c.fontName = "Comic Sans MS";
-  rmc::RegionModel title;
-  title.number = 1;
-  title.left = 5;
-  title.top = 5;
-  title.width = 338;
-  title.height = 24;
-  title.caption = rmc::CaptionModel{0xFFFFFFFE, 0x00000000, 14, 1, "Qwelt RMChart demo PieChart"};
-  rmc::RegionModel pie;
-  pie.number = 2;
-  pie.left = 10;
-  pie.top = 35;
-  pie.width = -5;
-  pie.height = -5;
-  pie.footer = "Qwelt builder software sreate RMChart";
-  rmc::SeriesModel s;
-  s.style = 58;
-  s.alignment = 1;
-  s.explodeMode = -2;
-  s.lucent = 1;
-  s.valueLabels = 1;
+  rmc::ChartModel c = startupchart::Model();
   if (cyrillic) {
-    s.values = {10, 20, 30, 40};
-    s.colors = {255, 65534, 48896, 16744448};
-  } else {
-    s.values = {37, 18, 52, 29};
-    s.colors = {int32_t(0xFF669966), int32_t(0xFFFF6633), int32_t(0xFF6699FF), int32_t(0xFFCCCC33)};
+    rmc::RegionModel& pie = c.regions.back();
+    pie.series.front().values = {10, 20, 30, 40};
+    pie.series.front().colors = {255, 65534, 48896, 16744448};
+    pie.legend->text = Cp("Молоко*Мясо*Рыба*Овощи*");
   }
-  pie.series.push_back(s);
-  rmc::LegendModel l;
-  l.text = cyrillic ? Cp("Молоко*Мясо*Рыба*Овощи*") : "Label1*Label2*Label3*Label4*";
-  l.alignment = 5;
-  l.bgColor = 0x00C0DCC0;
-  l.style = 1;
-  l.textColor = 0;
-  l.fontSize = 8;
-  l.bold = 0;
-  pie.legend = l;
-  c.regions = {title, pie};
   return c;
 }
 

@@ -8,8 +8,9 @@
 
 namespace gallery {
 
-// The chart the program shows at start: 348 x 348, a caption region and the
-// pie region with four slices.
+// The chart the program shows at start (its file): 348 x 348, a caption
+// region and the pie region with four slices; with `cyrillic`, the slices
+// and Cyrillic names of the demo's data window example.
 rmc::ChartModel StartupChart(bool cyrillic);
 
 // A small chart of one pie region, without caption, for one style cell.

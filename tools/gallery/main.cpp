@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "GallerySheet.h"
 #include "HardCases.h"
@@ -192,10 +193,7 @@ int WriteHardCases(const QString& dir) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+int Run(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--pie-ratios") == 0) {
     gallery::PrintPieRatios(stdout);
     return 0;
@@ -237,4 +235,16 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rmchart-gallery: %s\n", e.what());
+    return 1;
+  }
 }
