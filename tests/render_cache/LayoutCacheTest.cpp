@@ -36,7 +36,7 @@ struct Change {
   bool visible = true;  // the picture differs from the unchanged chart's
   // Sets up the unchanged chart first, where the start-up chart would not
   // show the change.
-  std::function<void(ChartModel&)> before;
+  std::function<void(ChartModel&)> before = nullptr;
 };
 
 const std::vector<Change>& Changes() {
