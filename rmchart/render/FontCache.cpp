@@ -1,6 +1,7 @@
 #include "FontCache.h"
 
 #include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -47,14 +48,16 @@ Cache& TheCache() {
   return *cache;
 }
 
-}  // namespace
-
+// The installed families that draw `face`, in the order they are tried:
+// the twins of a face that Windows charts name, or the face itself.
 QStringList FamiliesFor(const QString& face) {
   for (const FaceTwins& twins : TwinTable()) {
     if (face.compare(QLatin1String(twins.face), Qt::CaseInsensitive) == 0) return twins.families;
   }
   return {face};
 }
+
+}  // namespace
 
 QString ChartFamily(const QString& requested) {
   return requested.trimmed().isEmpty() ? QStringLiteral("Liberation Sans") : requested;

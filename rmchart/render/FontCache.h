@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
-#include <QStringList>
 
 namespace rmc {
 
@@ -28,9 +27,5 @@ const CachedFont& FontFor(const FontKey& key);
 
 // The chart font's family, or the engine's default face when none is named.
 QString ChartFamily(const QString& requested);
-
-// The installed families that draw `face`, in the order they are tried:
-// the twins of a face that Windows charts name, or the face itself.
-QStringList FamiliesFor(const QString& face);
 
 }  // namespace rmc

@@ -2,30 +2,16 @@
 // the widgets' table installed first, the Cyrillic that Comic Neue lacks is
 // still drawn in Comfortaa, glyph for glyph as Comfortaa itself draws it.
 
-#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "FontCache.h"
+#include "GlyphFaces.h"
 
 namespace {
 
 const QString kCyrillic = QString::fromUtf8("Молоко");
-
-// The faces that draw `text` in `font`, glyph run by glyph run, lower case.
-QString FacesDrawing(const QFont& font, const QString& text) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  QStringList faces;
-  for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName().toLower();
-  faces.removeDuplicates();
-  return faces.join(',');
-}
 
 QImage Drawn(const QFont& font, const QString& text) {
   QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
@@ -61,8 +47,8 @@ TEST(FontsUnderTheProgramTable, ChartCyrillicInComicSansComesFromComfortaa) {
   for (const rmc::FontKey& key : {rmc::FontKey{"Comic Sans MS", 8, false},
                                   rmc::FontKey{"Comic Sans MS", 14, true}}) {
     const QFont& font = rmc::FontFor(key).font;
-    EXPECT_EQ(FacesDrawing(font, kCyrillic).toStdString(), "comfortaa") << key.points;
-    EXPECT_EQ(FacesDrawing(font, QStringLiteral("Label1")).toStdString(), "comic neue");
+    EXPECT_EQ(FacesDrawing(font, kCyrillic).join(',').toStdString(), "comfortaa") << key.points;
+    EXPECT_EQ(FacesDrawing(font, QStringLiteral("Label1")).join(',').toStdString(), "comic neue");
     const QImage drawn = Drawn(font, kCyrillic);
     EXPECT_TRUE(drawn == Drawn(Alone("Comfortaa", font), kCyrillic)) << key.points;
     // The comparison tells the faces apart: the widgets' fallback draws other pixels.

@@ -1,13 +1,11 @@
 // Colours, style codes and fonts.
 
 #include <QFontInfo>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "Colors.h"
 #include "FontCache.h"
+#include "GlyphFaces.h"
 #include "StyleCodes.h"
 
 TEST(Colors, WindowsAndArgbValues) {
@@ -56,22 +54,6 @@ TEST(Fonts, WindowsFacesMapToInstalledTwinsAndAreCached) {
   EXPECT_NE(&rmc::FontFor({"Arial", 8, true}), &arial);
 }
 
-namespace {
-
-// The faces that draw `text` in `font`, as the text engine picks them, glyph
-// by glyph (lower case).
-QStringList FacesDrawing(const QFont& font, const QString& text) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  layout.createLine();
-  layout.endLayout();
-  QStringList faces;
-  for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName().toLower();
-  faces.removeDuplicates();
-  return faces;
-}
-
-}  // namespace
 
 TEST(Fonts, CyrillicThatTheComicTwinLacksComesFromALookAlike) {
   // Comic Neue has no Cyrillic; its letters come from the round, light
