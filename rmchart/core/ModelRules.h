@@ -6,19 +6,16 @@
 #include <cstdint>
 
 #include "Limits.h"
+#include "StyleCodes.h"
 
 namespace rmc::rules {
 
-inline bool CtrlStyle(int32_t v) { return v >= 0 && v <= 5; }            // FLAT .. IMAGETILED
-inline bool SeriesStyle(int32_t v) { return v >= 51 && v <= 58; }        // PIE_FLAT .. DONUT_3D_GRADIENT
-inline bool LegendAlignment(int32_t v) { return v == -1 || (v >= 1 && v <= 21); }
-inline bool LegendStyle(int32_t v) { return v >= 1 && v <= 5; }          // NORECT .. ROUNDRECTSHADOW
-inline bool ValueLabels(int32_t v) {
-  switch (v) {
-    case 0: case 1: case 5: case 6: case 7: case 8: case 11: case 15: case 16: case 17: return true;
-    default: return false;
-  }
-}
+// The style codes: those the decoder knows (StyleCodes.h).
+inline bool CtrlStyle(int32_t v) { return KnownCtrlStyle(v).has_value(); }
+inline bool SeriesStyle(int32_t v) { return KnownPieStyle(v).has_value(); }
+inline bool LegendAlignment(int32_t v) { return KnownLegendPlace(v).has_value(); }
+inline bool LegendStyle(int32_t v) { return KnownLegendFrame(v).has_value(); }
+inline bool ValueLabels(int32_t v) { return KnownLabelStyle(v).has_value(); }
 inline bool FontSize(int32_t v) { return v >= 0 && v <= limits::kFontSize; }
 inline bool Coordinate(int32_t v) { return v >= -limits::kCoordinate && v <= limits::kCoordinate; }
 inline bool ChartSide(int32_t v) { return v >= 0 && v <= limits::kSide; }

@@ -3,6 +3,7 @@
 // back to the plain variant of each list, so any value draws something sane.
 
 #include <cstdint>
+#include <optional>
 
 namespace rmc {
 
@@ -32,6 +33,16 @@ enum class LegendPlace {
 
 enum class LegendFrame { NoRect, Rect, RectShadow, RoundRect, RoundRectShadow };
 
+// The meaning of a code this list knows, or nothing for one it does not. The
+// calls and the chart file reader accept exactly the known codes
+// (ModelRules.h), so the two never disagree.
+std::optional<CtrlStyle> KnownCtrlStyle(int32_t code);
+std::optional<PieStyle> KnownPieStyle(int32_t code);
+std::optional<LabelStyle> KnownLabelStyle(int32_t code);
+std::optional<LegendPlace> KnownLegendPlace(int32_t code);  // -1 is None, no legend shown
+std::optional<LegendFrame> KnownLegendFrame(int32_t code);
+
+// The meaning of any code: an unknown one draws as the plain variant.
 CtrlStyle DecodeCtrlStyle(int32_t code);
 PieStyle DecodePieStyle(int32_t code);
 LabelStyle DecodeLabelStyle(int32_t code);
