@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 #include "QtText.h"
@@ -28,7 +29,14 @@ void InstallProgramFonts() {
   static bool applicationFontSet = false;
   if (applicationFontSet || QGuiApplication::instance() == nullptr) return;
   applicationFontSet = true;
-  QGuiApplication::setFont(MakeFont(kControlFace, kControlPoints, 0));
+  const QFont controls = MakeFont(kControlFace, kControlPoints, 0);
+  // A widget application keeps a font set through its own call over the
+  // desktop's across theme changes.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    QApplication::setFont(controls);
+  } else {
+    QGuiApplication::setFont(controls);
+  }
 }
 
 QStringList InstalledFamilies(const QString& face) {
