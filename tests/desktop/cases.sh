@@ -377,3 +377,36 @@ case_alt_f4_main_window() {
   xdotool key --clearmodifiers alt+F4
   expect_clean_exit
 }
+
+# The windows name the class that the menu entry's StartupWMClass gives, so
+# that docks tie them to the entry (its icon, one group). The main window's
+# picture, with its frame, is the screenshot of the program's AppStream
+# metainfo (resources/screenshots/main-window.png).
+case_desktop_identity() {
+  local entry="$suite_dir/../../resources/rmchart-demo.desktop"
+  local wanted
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [[ -n "$wanted" ]] || fail "the menu entry $entry names no StartupWMClass"
+  start_main_window
+  sync_with_program "$main_window"
+  local data_window window class
+  open_data_window
+  for window in "$main_window" "$data_window"; do
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+    [[ "$class" == "$wanted" ]] ||
+      fail "window $window has the class \"$class\", the menu entry's StartupWMClass is \"$wanted\""
+  done
+  click_close_box "$data_window"
+  data_hidden() { ! find_window "$kDataTitle" >/dev/null; }
+  wait_until 30 "data window hidden" data_hidden
+  # The chart as it starts: the caption without the sync marks.
+  local caption='^RMC_SETCAPTIONTEXT([0-9]*, 1, "Qwelt RMChart demo PieChart") -> 0$' before
+  before=$(trace_lines "$caption")
+  click_client "$main_window" $kTitleBoxPoint
+  xdotool key --clearmodifiers End BackSpace
+  caption_back() { (($(trace_lines "$caption") > before)); }
+  wait_until 30 "the caption back as it starts" caption_back
+  xdotool mousemove 0 0
+  shot_window main-window "$main_window"
+  close_main_window
+}

@@ -53,6 +53,14 @@ shot() {
   import -window root "$RMCHART_DESKTOP_SHOTS/$case_name-$1.png"
 }
 
+# shot_window NAME WINDOW: the window with its frame alone, as a software
+# centre shows the program, when RMCHART_DESKTOP_SHOTS names a folder.
+shot_window() {
+  [[ -n "${RMCHART_DESKTOP_SHOTS:-}" ]] || return 0
+  mkdir -p "$RMCHART_DESKTOP_SHOTS"
+  import -frame -window "$2" "$RMCHART_DESKTOP_SHOTS/$case_name-$1.png"
+}
+
 # wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails
 # the case naming WHAT once the deadline passes.
 wait_until() {
