@@ -269,12 +269,17 @@ press_set_data() {
   wait_until 30 "data string sent by \"Set data\"" sent_again
 }
 
+# The table fills itself shortly after the start: until then "Set data"
+# sends no rows. Leaves the data window hidden, its four rows sent.
+wait_for_rows() {
+  filled_send() { open_data_window && press_set_data && [[ "$(last_send)" == *", 1, 1, 4) -> 0"* ]]; }
+  wait_until 30 "the four rows sent unedited" filled_send
+}
+
 case_paste_into_cell() {
   start_main_window
   local data_window
-  # The rows as the table fills itself shortly after the start.
-  filled_send() { open_data_window && press_set_data && [[ "$(last_send)" == *", 1, 1, 4) -> 0"* ]]; }
-  wait_until 30 "the four rows sent unedited" filled_send
+  wait_for_rows
   local unedited
   unedited=$(last_send)
   open_data_window
@@ -327,16 +332,16 @@ case_paste_into_file_name() {
   close_main_window
 }
 
-# Keys alone: Tab walks the open cell boxes on to "Set data" and Shift+Tab
-# comes back from it.
+# Keys alone walk the open cell boxes: Tab goes on from the last one to
+# "Set data" and Shift+Tab comes back from it.
 case_tab_through_cell_boxes() {
   start_main_window
   local data_window
+  wait_for_rows
   open_data_window
-  wait_until 30 "data window active" is_active "$data_window"
-  # Tab to the table, Home selects the first row, Enter opens its boxes
-  # with the name box focused.
-  xdotool key --clearmodifiers --delay 60 Tab Home Return
+  # A double click on the first row's name opens its boxes, the name box
+  # focused (the window's first focus, on activation, is not the case's).
+  click_client "$data_window" $kFirstRowNamePoint --repeat 2 --delay 80
   # Name, value, colour, "Set data", and back to the colour box.
   xdotool key --clearmodifiers --delay 60 Tab Tab Tab shift+Tab
   xdotool key --clearmodifiers ctrl+a

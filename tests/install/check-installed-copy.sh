@@ -37,10 +37,11 @@ case $mode in
       [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "$name version"
       [[ $(dpkg-deb -f "$deb" Source) == rmchart-demo ]] || fail "$name source package"
       # Everything lives under /usr, nothing from the build machine leaks in.
-      outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
+      contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+      outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$contents" || true)
       [[ -z $outside ]] || fail "$name has files outside /usr: $outside"
       # What a Debian system keeps of every package.
-      dpkg-deb -c "$deb" | grep -q "\./usr/share/doc/$name/copyright\$" || fail "$name has no copyright file"
+      grep -qx "\./usr/share/doc/$name/copyright" <<<"$contents" || fail "$name has no copyright file"
       dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x $name" >&2; exit 1; }
     done
     depends=$(dpkg-deb -f "${debs[rmchart-demo]}" Depends)
@@ -50,7 +51,7 @@ case $mode in
     [[ $(dpkg-deb -f "${debs[librmchart-dev]}" Depends) == *"librmchart1 (= 1.0)"* ]] ||
       fail "librmchart-dev does not depend on its very library: $(dpkg-deb -f "${debs[librmchart-dev]}" Depends)"
     # The library's package: the library alone, announced to other packages.
-    library_files=$(dpkg-deb -c "${debs[librmchart1]}" | awk '{print $6}' | grep -v -e '/$' -e '^\./usr/share/doc/')
+    library_files=$(dpkg-deb -c "${debs[librmchart1]}" | awk '{print $6}' | grep -v -e '/$' -e '^\./usr/share/doc/' || true)
     [[ $(echo "$library_files" | grep -c 'librmchart\.so\.1') == 2 && $(echo "$library_files" | wc -l) == 2 ]] ||
       fail "librmchart1 holds more than librmchart.so.1 and its link: $library_files"
     control=$scratch/control
