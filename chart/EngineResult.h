@@ -2,11 +2,10 @@
 // What the chart elements do with the charting engine's answers. Every call
 // they make returns RMC_OK or a negative code; the program keeps no log, so a
 // refused call shows only in the engine's trace (RMCHART_TRACE), which holds
-// every call with its result. The elements carry
-// on as the described program does, whatever the answer: the host and the
-// pie count their region calls whether or not the engine accepts them, and
-// the engine uses up a region number on a refused region call too, so the
-// two stay in step.
+// every call with its result. The elements carry on as the described program
+// does, whatever the answer: the host and the pie count their region calls
+// whether or not the engine accepts them, and the engine uses up a region
+// number on a refused region call too, so the two stay in step.
 
 #include <cstdint>
 #include <string>

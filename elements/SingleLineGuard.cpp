@@ -6,8 +6,8 @@
 namespace {
 bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
 
-qsizetype FirstLineBreak(const QString& text, qsizetype from = 0) {
-  for (qsizetype i = from; i < text.size(); ++i) {
+qsizetype FirstLineBreak(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
     if (IsLineBreak(text[i])) return i;
   }
   return -1;
