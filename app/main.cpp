@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
+  // Ties every window to the menu entry rmchart-demo.desktop, whose
+  // StartupWMClass names the window class Qt gives them (the application
+  // name, which the main window's caption sets), so that docks show the
+  // entry's icon and group the windows under it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("rmchart-demo"));
   InstallProgramFonts();
   // The chart counters and the element model's run-time state live as long
   // as the program runs, and go before the toolkit does; the counters go
