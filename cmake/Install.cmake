@@ -5,7 +5,9 @@
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
-#   share/man/man1/rmchart-demo.1.gz, rmchart-render.1.gz  the manual pages
+#   share/man/man1/rmchart-demo.1.gz         the program's manual page (the
+#                                            engine installs rmchart-render.1
+#                                            and rmchart.3 itself)
 #   share/doc/rmchart-demo/copyright, changelog.gz        (Packaging.cmake)
 # The programs find the engine through a run path relative to themselves
 # (bin/../lib), so an installed copy works wherever the prefix points.
@@ -23,12 +25,9 @@ else()
   set(rmchart_origin "$ORIGIN")
 endif()
 
-foreach(program rmchart-demo rmchart-render)
-  if(TARGET ${program})
-    set_target_properties(${program} PROPERTIES INSTALL_RPATH "${rmchart_origin}/../${RMCHART_INSTALL_LIBDIR}")
-    install(TARGETS ${program} RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR})
-  endif()
-endforeach()
+# (rmchart-render is installed by the engine's own rules, run path and all.)
+set_target_properties(rmchart-demo PROPERTIES INSTALL_RPATH "${rmchart_origin}/../${RMCHART_INSTALL_LIBDIR}")
+install(TARGETS rmchart-demo RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR})
 
 # The render tool reads background pictures the way the program does.
 if(TARGET rmchart-render AND TARGET rmchart-data)
@@ -56,9 +55,7 @@ if(UNIX AND NOT APPLE)
     add_custom_target(rmchart-gzip-${name} ALL DEPENDS ${packed_dir}/${name}.gz)
     install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination})
   endfunction()
-  foreach(page rmchart-demo.1 rmchart-render.1)
-    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
-  endforeach()
+  rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/rmchart-demo.1 ${CMAKE_INSTALL_MANDIR}/man1)
 
   install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications)
   foreach(size 16 32 48)

@@ -34,7 +34,7 @@ class ChartFileTest : public EngineTest {
     ASSERT_EQ(RMC_SETCAPTIONTEXT(kChart, 1, title.c_str()), RMC_OK);
     ASSERT_EQ(RMC_ADDREGION(kChart, 10, 35, -5, -5, "footer", 1), RMC_OK);
     const double values[] = {10, 20.5, 1.0 / 3, 1e-310, -0.0, 1e308};
-    const int32_t colors[] = {255, 65534, -2147483633, 0x7FFFFFFF, 0, -1};
+    const uint32_t colors[] = {255, 65534, 0x8000000F, 0x7FFFFFFF, 0, 0xFFFFFFFF};
     ASSERT_EQ(RMC_ADDGRIDLESSSERIES(kChart, 2, values, 6, colors, 6, 58, 1, -2, 1, 1, 0, 30),
               RMC_OK);
     ASSERT_EQ(RMC_SETSERIESDATARANGE(kChart, 2, 1, 1, 4), RMC_OK);

@@ -19,7 +19,7 @@ namespace rmctest {
 
 inline constexpr int32_t kChart = 10001;
 inline constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB
-inline constexpr int32_t kRed = 0x000000FF;     // Windows RGB
+inline constexpr uint32_t kRed = 0x000000FF;    // Windows RGB
 inline constexpr QRgb kRedRgb = 0xFFFF0000;
 
 class EngineTest : public ::testing::Test {
@@ -54,7 +54,7 @@ class EngineTest : public ::testing::Test {
   // A pie of one red slice in `region`.
   static int32_t AddRedPie(int32_t id, int32_t region) {
     const double values[] = {10};
-    const int32_t colors[] = {kRed};
+    const uint32_t colors[] = {kRed};
     return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, 51, 1, 0, 0, 0, 0, 0);
   }
 

@@ -57,7 +57,7 @@ TEST_F(TraceTest, SeriesCallsWithArraysAndCodes) {
   MakeChart();
   rmc::TakeTraceLines();
   const double values[] = {10, 20, 30, 40};
-  const int32_t colors[] = {255, 65534, 48896, 16744448};
+  const uint32_t colors[] = {255, 65534, 48896, 16744448};
   RMC_ADDGRIDLESSSERIES(kChart, 1, values, 4, colors, 4, 58, 1, -2, 1, 1, 0, 0);
   RMC_SETSERIESSTYLE(kChart, 1, 1, 57);
   const double reals[] = {10.5, 1e20, -0.25, 1.0 / 3};
@@ -77,7 +77,7 @@ TEST_F(TraceTest, LegendColoursAndNegativeSystemColours) {
   MakeChart();
   rmc::TakeTraceLines();
   RMC_ADDLEGEND(kChart, 1, "Label1*Label2*", 5, 0xC0DCC0, 1, 0, 8, 0);
-  const int32_t colors[] = {-2147483633};
+  const uint32_t colors[] = {0x8000000F};
   RMC_SETSINGLEBARCOLORS(kChart, 1, colors, 1);
   EXPECT_EQ(rmc::TakeTraceLines(),
             (std::vector<std::string>{
