@@ -123,12 +123,18 @@ struct Parser {
   // The line being read; every step reads into it, one line after another.
   ::rmc::Line lineNow{""};
   const ::rmc::Line* open = nullptr;
+  std::string_view missing;  // the keyword of a line the file lacks
+  bool unterminated = false;
   bool outOfRange = false;
 
   bool Line(std::string_view keyword, ::rmc::Line& out) {
     open = nullptr;
-    if (!reader.Next(current)) return false;
     ++lineNumber;
+    if (!reader.Next(current)) {
+      missing = keyword;
+      unterminated = !reader.AtEnd();
+      return false;
+    }
     out = ::rmc::Line(current, anyCharacter);
     open = &out;
     return out.Word(keyword);
@@ -142,7 +148,10 @@ struct Parser {
   // Where reading stopped, for a person: the line and the token.
   std::string Detail() const {
     std::string detail = "line " + std::to_string(lineNumber) + ": ";
-    if (open == nullptr) return detail + "the file ends early";
+    if (open == nullptr) {
+      if (unterminated) return detail + "the line does not end (no line feed)";
+      return detail + "the file ends early (expected \"" + std::string(missing) + "\")";
+    }
     std::string token(open->Last().substr(0, 60));
     if (token.empty()) token = current.empty() ? "(empty line)" : "(end of line)";
     else if (open->Last().size() > 60) token += "...";

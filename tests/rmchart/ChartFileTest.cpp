@@ -82,7 +82,9 @@ TEST_F(ChartFileTest, RealsReadBackToTheSameBits) {
 
 TEST_F(ChartFileTest, EveryByteOfATextRoundTrips) {
   rmc::ChartModel model;
-  for (int b = 0; b < 256; ++b) model.fontName += static_cast<char>(b);
+  std::string everyCode;
+  for (int b = 0; b < 256; ++b) everyCode += static_cast<char>(b);
+  model.fontName = Cp1251ToUtf8(everyCode);  // model texts are UTF-8
   model.bgImage = std::string("a\0b", 3);
   rmc::ChartModel read;
   const std::string text = rmc::FormatChartFile(model);
@@ -113,7 +115,7 @@ TEST_F(ChartFileTest, BrokenFilesAreRefusedAndChangeNothing) {
       {"empty", RMC_E_FORMAT, [](std::string) { return std::string(); }},
       {"header only", RMC_E_FORMAT, [](std::string) { return std::string("RMCHART-FILE 1\n"); }},
       {"no header", RMC_E_FORMAT, [](std::string t) { return Replace(t, "RMCHART-FILE 1\n", ""); }},
-      {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 2"); }},
+      {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 3"); }},
       {"far future version", RMC_E_VERSION,
        [](std::string t) { return Replace(t, "FILE 1", "FILE 99999999999999"); }},
       {"version 0", RMC_E_FORMAT, [](std::string t) { return Replace(t, "FILE 1", "FILE 0"); }},
