@@ -116,6 +116,9 @@ class Reader {
 };
 
 struct Parser {
+  Parser(std::string_view text, bool anyCharacterInTexts)
+      : reader(text), anyCharacter(anyCharacterInTexts) {}
+
   Reader reader;
   bool anyCharacter = false;  // version 2: texts may hold any character
   std::string_view current;
@@ -152,11 +155,13 @@ struct Parser {
       if (unterminated) return detail + "the line does not end (no line feed)";
       return detail + "the file ends early (expected \"" + std::string(missing) + "\")";
     }
+    const std::string shownLine =
+        "\"" + std::string(current.substr(0, 80)) + (current.size() > 80 ? "...\"" : "\"");
+    if (outOfRange) return detail + "a value out of range in " + shownLine;
     std::string token(open->Last().substr(0, 60));
     if (token.empty()) token = current.empty() ? "(empty line)" : "(end of line)";
     else if (open->Last().size() > 60) token += "...";
-    return detail + (outOfRange ? "a value out of range, at \"" : "unexpected \"") + token +
-           "\" in \"" + std::string(current.substr(0, 80)) + (current.size() > 80 ? "...\"" : "\"");
+    return detail + "unexpected \"" + token + "\" in " + shownLine;
   }
 
   bool Series(SeriesModel& s) {
@@ -347,7 +352,7 @@ int32_t ParseChartFile(std::string_view text, ChartModel& chart, std::string* de
     return RMC_E_VERSION;
   }
 
-  Parser parser{Reader(text.substr(lineEnd + 1)), version >= 2, {}};
+  Parser parser(text.substr(lineEnd + 1), version >= 2);
   ChartModel parsed;
   if (!parser.Chart(parsed)) {
     if (parser.duplicate != 0) {
