@@ -23,9 +23,14 @@ namespace {
 
 int32_t SetTextEncoding(int32_t encoding) {
   switch (encoding) {
-    case RMC_TEXT_CP1251: TextSetting::Instance().Set(TextEncoding::Cp1251); return RMC_OK;
-    case RMC_TEXT_UTF8: TextSetting::Instance().Set(TextEncoding::Utf8); return RMC_OK;
-    default: return RMC_E_ARGUMENT;
+    case RMC_TEXT_CP1251:
+      TextSetting::Instance().Set(TextEncoding::Cp1251);
+      return RMC_OK;
+    case RMC_TEXT_UTF8:
+      TextSetting::Instance().Set(TextEncoding::Utf8);
+      return RMC_OK;
+    default:
+      return RMC_E_ARGUMENT;
   }
 }
 
@@ -38,7 +43,8 @@ int32_t LastErrorDetail(char* buffer, int32_t size) {
     // Cut at a character's start, so a short buffer never ends in half a
     // UTF-8 character.
     if (CallerEncoding() == TextEncoding::Utf8) {
-      while (n > 0 && n < detail.size() && (static_cast<unsigned char>(detail[n]) & 0xC0) == 0x80) --n;
+      while (n > 0 && n < detail.size() && (static_cast<unsigned char>(detail[n]) & 0xC0) == 0x80)
+        --n;
     }
     std::memcpy(buffer, detail.data(), n);
     buffer[n] = '\0';
@@ -54,23 +60,40 @@ int32_t RMC_GETVERSION(void) { return RMCHART_VERSION; }
 
 const char* RMC_ERRORTEXT(int32_t code) {
   switch (code) {
-    case RMC_OK: return "success";
-    case RMC_E_NOCHART: return "no chart with this id";
-    case RMC_E_NOREGION: return "the chart has no region with this number";
-    case RMC_E_NOSERIES: return "the region has no series with this number";
-    case RMC_E_NOLEGEND: return "the region has no legend";
-    case RMC_E_ARGUMENT: return "an argument is out of its range or a text is not valid";
-    case RMC_E_NULL: return "a required pointer is null";
-    case RMC_E_TOOLONG: return "a text, array, list or file is larger than the engine accepts";
-    case RMC_E_EXISTS: return "a chart with this id exists already";
-    case RMC_E_IO: return "the file could not be read or written";
-    case RMC_E_FORMAT: return "the chart file is malformed";
-    case RMC_E_VERSION: return "the chart file is of a newer version than this engine reads";
-    case RMC_E_NOWINDOW: return "there is no application to draw with or to host the window";
-    case RMC_E_CLIPBOARD: return "there is no clipboard to take the picture";
-    case RMC_E_ENCODE: return "the picture could not be encoded";
-    case RMC_E_BUFFER: return "the buffer is too small for the picture";
-    default: return "unknown result code";
+    case RMC_OK:
+      return "success";
+    case RMC_E_NOCHART:
+      return "no chart with this id";
+    case RMC_E_NOREGION:
+      return "the chart has no region with this number";
+    case RMC_E_NOSERIES:
+      return "the region has no series with this number";
+    case RMC_E_NOLEGEND:
+      return "the region has no legend";
+    case RMC_E_ARGUMENT:
+      return "an argument is out of its range or a text is not valid";
+    case RMC_E_NULL:
+      return "a required pointer is null";
+    case RMC_E_TOOLONG:
+      return "a text, array, list or file is larger than the engine accepts";
+    case RMC_E_EXISTS:
+      return "a chart with this id exists already";
+    case RMC_E_IO:
+      return "the file could not be read or written";
+    case RMC_E_FORMAT:
+      return "the chart file is malformed";
+    case RMC_E_VERSION:
+      return "the chart file is of a newer version than this engine reads";
+    case RMC_E_NOWINDOW:
+      return "there is no application to draw with or to host the window";
+    case RMC_E_CLIPBOARD:
+      return "there is no clipboard to take the picture";
+    case RMC_E_ENCODE:
+      return "the picture could not be encoded";
+    case RMC_E_BUFFER:
+      return "the buffer is too small for the picture";
+    default:
+      return "unknown result code";
   }
 }
 

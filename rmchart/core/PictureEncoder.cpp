@@ -43,9 +43,9 @@ bool PaintPdf(Engine& engine, const ChartEntry& chart, QSize size, QBuffer& out)
   pdf.setCreator(QStringLiteral("RMChart"));
   pdf.setTitle(QStringLiteral("RMChart chart"));
   const QSizeF points = QSizeF(size) * 72.0 / kDotsPerInch;
-  if (!pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(),
-                                               QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF()))) {
+  if (!pdf.setPageLayout(
+          QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                      QPageLayout::Portrait, QMarginsF()))) {
     return false;
   }
   QPainter painter;
@@ -83,12 +83,23 @@ PictureFormat PictureFormatOfName(const QString& fileName) {
 
 bool PictureFormatOfCode(int32_t code, PictureFormat& format) {
   switch (code) {
-    case RMC_IMAGE_PNG: format = PictureFormat::Png; return true;
-    case RMC_IMAGE_JPEG: format = PictureFormat::Jpeg; return true;
-    case RMC_IMAGE_SVG: format = PictureFormat::Svg; return true;
-    case RMC_IMAGE_PDF: format = PictureFormat::Pdf; return true;
-    case RMC_IMAGE_ARGB32: format = PictureFormat::Argb32; return true;
-    default: return false;
+    case RMC_IMAGE_PNG:
+      format = PictureFormat::Png;
+      return true;
+    case RMC_IMAGE_JPEG:
+      format = PictureFormat::Jpeg;
+      return true;
+    case RMC_IMAGE_SVG:
+      format = PictureFormat::Svg;
+      return true;
+    case RMC_IMAGE_PDF:
+      format = PictureFormat::Pdf;
+      return true;
+    case RMC_IMAGE_ARGB32:
+      format = PictureFormat::Argb32;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -100,8 +111,12 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
   buffer.open(QIODevice::WriteOnly);
   bool done = false;
   switch (format) {
-    case PictureFormat::Svg: done = PaintSvg(engine, chart, size, buffer); break;
-    case PictureFormat::Pdf: done = PaintPdf(engine, chart, size, buffer); break;
+    case PictureFormat::Svg:
+      done = PaintSvg(engine, chart, size, buffer);
+      break;
+    case PictureFormat::Pdf:
+      done = PaintPdf(engine, chart, size, buffer);
+      break;
     case PictureFormat::Png:
     case PictureFormat::Jpeg:
     case PictureFormat::Argb32: {

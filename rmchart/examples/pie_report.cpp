@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
                                 colors.data(), static_cast<int32_t>(colors.size()),
                                 RMC_PIE_3D_GRADIENT, 0, RMC_EXPLODE_NONE, 0,
                                 RMC_LABELS_OUT_TEXT_VALUE, 0, 0));
-    Check("RMC_ADDLEGEND", RMC_ADDLEGEND(chart.Id(), pie, "Écriture*Lecture*Réunions*Café*Δρόμος",
-                                         RMC_LEGEND_BOTTOM, 0x00F8F8F8, RMC_LEGENDSTYLE_RECTSHADOW,
-                                         0x00202020, 9, 0));
+    Check("RMC_ADDLEGEND",
+          RMC_ADDLEGEND(chart.Id(), pie, "Écriture*Lecture*Réunions*Café*Δρόμος", RMC_LEGEND_BOTTOM,
+                        0x00F8F8F8, RMC_LEGENDSTYLE_RECTSHADOW, 0x00202020, 9, 0));
     const std::vector<unsigned char> png = chart.Png(520, 340);
     std::ofstream out(argv[1], std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

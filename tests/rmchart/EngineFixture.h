@@ -44,7 +44,7 @@ class EngineTest : public ::testing::Test {
 
   // An export-only chart with one region over all of it.
   static int32_t MakeChart(int32_t id = kChart, int32_t width = 200, int32_t height = 200) {
-    const int32_t r = RMC_CREATECHART(nullptr, id, 0, 0, width, height, kWhite, 0, 0, "",
+    const int32_t r = RMC_CREATECHART(nullptr, id, 0, 0, width, height, kWhite, RMC_CTRL_FLAT, 0, "",
                                       "Arial", 0, 0);
     if (r != RMC_OK) return r;
     // The region reaches to the right and bottom edges at any size.
@@ -55,7 +55,8 @@ class EngineTest : public ::testing::Test {
   static int32_t AddRedPie(int32_t id, int32_t region) {
     const double values[] = {10};
     const uint32_t colors[] = {kRed};
-    return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, 51, 1, 0, 0, 0, 0, 0);
+    return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, RMC_PIE_FLAT, 1, RMC_EXPLODE_NONE,
+                                 0, RMC_LABELS_NONE, 0, 0);
   }
 
   // The chart's file, as the engine writes it: a snapshot of its whole state.

@@ -13,8 +13,8 @@ using InfoCallsTest = EngineTest;
 
 TEST_F(InfoCallsTest, VersionIsTheHeadersAndThePackages) {
   EXPECT_EQ(RMC_GETVERSION(), RMCHART_VERSION);
-  EXPECT_EQ(RMC_GETVERSION(), (RMCHART_VERSION_MAJOR << 16) | (RMCHART_VERSION_MINOR << 8) |
-                                  RMCHART_VERSION_PATCH);
+  EXPECT_EQ(RMC_GETVERSION(),
+            (RMCHART_VERSION_MAJOR << 16) | (RMCHART_VERSION_MINOR << 8) | RMCHART_VERSION_PATCH);
   EXPECT_EQ(RMCHART_VERSION_MAJOR, 1);  // the SONAME's number
 }
 

@@ -17,22 +17,26 @@ TEST_F(LifeCycleTest, DeleteFreesTheChartAndItsId) {
   EXPECT_EQ(RMC_ADDREGION(kChart, 0, 0, 10, 10, "", 0), RMC_E_NOCHART);
   EXPECT_EQ(RMC_DELETECHART(kChart), RMC_E_NOCHART);
   // The id is free again, and the new chart starts empty.
-  ASSERT_EQ(RMC_CREATECHART(nullptr, kChart, 0, 0, 50, 50, kWhite, 0, 1, "", "Arial", 0, 0), RMC_OK);
+  ASSERT_EQ(
+      RMC_CREATECHART(nullptr, kChart, 0, 0, 50, 50, kWhite, RMC_CTRL_FLAT, 1, "", "Arial", 0, 0),
+      RMC_OK);
   EXPECT_EQ(RMC_GETREGIONNUMBER(kChart, 1), RMC_E_NOREGION);
 }
 
 TEST_F(LifeCycleTest, ExportOnlyChartsNoLongerPileUpToTheCap) {
   // Ten times the cap, one at a time: each is deleted before the next.
   for (int32_t i = 0; i < 3 * 10000; ++i) {
-    ASSERT_EQ(RMC_CREATECHART(nullptr, 1 + i, 0, 0, 10, 10, kWhite, 0, 1, "", "", 0, 0), RMC_OK) << i;
+    ASSERT_EQ(RMC_CREATECHART(nullptr, 1 + i, 0, 0, 10, 10, kWhite, RMC_CTRL_FLAT, 1, "", "", 0, 0),
+              RMC_OK)
+        << i;
     ASSERT_EQ(RMC_DELETECHART(1 + i), RMC_OK);
   }
 }
 
 TEST_F(LifeCycleTest, DeletingAWindowedChartRemovesItsWidget) {
   QWidget host;
-  ASSERT_EQ(RMC_CREATECHART(reinterpret_cast<RMC_HWND>(&host), kChart, 0, 0, 50, 50, kWhite, 0, 0,
-                            "", "Arial", 0, 0),
+  ASSERT_EQ(RMC_CREATECHART(reinterpret_cast<RMC_HWND>(&host), kChart, 0, 0, 50, 50, kWhite,
+                            RMC_CTRL_FLAT, 0, "", "Arial", 0, 0),
             RMC_OK);
   ASSERT_EQ(host.findChildren<QWidget*>().size(), 1);
   ASSERT_EQ(RMC_DELETECHART(kChart), RMC_OK);
@@ -40,8 +44,8 @@ TEST_F(LifeCycleTest, DeletingAWindowedChartRemovesItsWidget) {
 }
 
 TEST_F(LifeCycleTest, ASecondChartsRegionsAreFoundByTheirPlace) {
-  ASSERT_EQ(MakeChart(kChart), RMC_OK);           // region 1
-  ASSERT_EQ(MakeChart(kChart + 1), RMC_OK);       // region 2
+  ASSERT_EQ(MakeChart(kChart), RMC_OK);                             // region 1
+  ASSERT_EQ(MakeChart(kChart + 1), RMC_OK);                         // region 2
   ASSERT_EQ(RMC_ADDREGION(kChart + 1, 0, 0, 5, 5, "", 0), RMC_OK);  // region 3
   EXPECT_EQ(RMC_GETREGIONNUMBER(kChart, 1), 1);
   EXPECT_EQ(RMC_GETREGIONNUMBER(kChart + 1, 1), 2);

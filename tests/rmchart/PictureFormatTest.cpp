@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <QSvgRenderer>
-
 #include <vector>
 
 #include "EngineFixture.h"
@@ -61,7 +60,8 @@ TEST_F(PictureFormatTest, BufferCallGivesTheSizeFirstAndFillsOnlyWhenItFits) {
   ASSERT_GT(size, 8);
   std::vector<char> bytes(static_cast<std::size_t>(size) + 10, '#');
   int32_t small = size - 1;
-  EXPECT_EQ(RMC_DRAW2BUFFER(kChart, RMC_IMAGE_PNG, 160, 120, 0, bytes.data(), &small), RMC_E_BUFFER);
+  EXPECT_EQ(RMC_DRAW2BUFFER(kChart, RMC_IMAGE_PNG, 160, 120, 0, bytes.data(), &small),
+            RMC_E_BUFFER);
   EXPECT_EQ(small, size);
   EXPECT_EQ(bytes[0], '#') << "nothing written into a buffer that is too small";
   int32_t room = static_cast<int32_t>(bytes.size());
@@ -75,9 +75,11 @@ TEST_F(PictureFormatTest, BufferCallGivesTheSizeFirstAndFillsOnlyWhenItFits) {
   room = static_cast<int32_t>(pixels.size() * 4);
   ASSERT_EQ(RMC_DRAW2BUFFER(kChart, RMC_IMAGE_ARGB32, 160, 120, 0, pixels.data(), &room), RMC_OK);
   EXPECT_EQ(room, 160 * 120 * 4);
-  const QImage expected = rmc::RenderToImage(kChart, 160, 120).convertToFormat(QImage::Format_ARGB32);
+  const QImage expected =
+      rmc::RenderToImage(kChart, 160, 120).convertToFormat(QImage::Format_ARGB32);
   for (int y : {0, 60, 119}) {
-    for (int x : {0, 80, 159}) EXPECT_EQ(pixels[static_cast<std::size_t>(y * 160 + x)], expected.pixel(x, y));
+    for (int x : {0, 80, 159})
+      EXPECT_EQ(pixels[static_cast<std::size_t>(y * 160 + x)], expected.pixel(x, y));
   }
 
   for (const int32_t format : {RMC_IMAGE_JPEG, RMC_IMAGE_SVG, RMC_IMAGE_PDF}) {

@@ -51,7 +51,9 @@ TEST_F(TextEncodingTest, EveryWindows1251ByteIsQuotedAsBefore) {
 
 TEST_F(TextEncodingTest, Windows1251ChartsKeepVersionOneFiles) {
   const std::string legend = Utf8ToCp1251("Молоко*Мясо*");
-  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, legend.c_str(), 3, 0, 1, 0, 8, 0), RMC_OK);
+  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, legend.c_str(), RMC_LEGEND_RIGHT, 0, RMC_LEGENDSTYLE_NORECT, 0,
+                          8, 0),
+            RMC_OK);
   const std::string file = WrittenAs("cyrillic.rmc");
   EXPECT_EQ(file.rfind("RMCHART-FILE 1\n", 0), 0u);
   EXPECT_NE(file.find("legend 3 0x00000000 1 0x00000000 8 0 \"Молоко*Мясо*\""), std::string::npos)
@@ -60,7 +62,8 @@ TEST_F(TextEncodingTest, Windows1251ChartsKeepVersionOneFiles) {
 
 TEST_F(TextEncodingTest, TextsOutsideTheCodePageRoundTripInEitherMode) {
   ASSERT_EQ(RMC_SETTEXTENCODING(RMC_TEXT_UTF8), RMC_OK);
-  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, kGreek, 3, 0, 1, 0, 8, 0), RMC_OK);
+  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, kGreek, RMC_LEGEND_RIGHT, 0, RMC_LEGENDSTYLE_NORECT, 0, 8, 0),
+            RMC_OK);
   RMC_RegionRecord region{0, 0, -1, 20, {}, 0, {}};
   std::strcpy(region.text, kChinese);
   ASSERT_EQ(RMC_ADDREGIONI(kChart, &region), RMC_OK);  // region 2
@@ -116,7 +119,8 @@ TEST_F(TextEncodingTest, FileNamesAreTheSystemsUtf8Bytes) {
 
 TEST_F(TextEncodingTest, InvalidUtf8IsRefusedAndNothingIsWritten) {
   ASSERT_EQ(RMC_SETTEXTENCODING(RMC_TEXT_UTF8), RMC_OK);
-  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, "kept", 3, 0, 1, 0, 8, 0), RMC_OK);
+  ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, "kept", RMC_LEGEND_RIGHT, 0, RMC_LEGENDSTYLE_NORECT, 0, 8, 0),
+            RMC_OK);
   const std::string before = Snapshot();
   const char* const bad[] = {
       "\xC3",              // cut short
@@ -125,13 +129,14 @@ TEST_F(TextEncodingTest, InvalidUtf8IsRefusedAndNothingIsWritten) {
       "\xED\xA0\x80",      // a surrogate
       "\xF4\x90\x80\x80",  // beyond U+10FFFF
       "\xFF",
-      "\xE9t\xE9",         // Latin-1, not UTF-8
+      "\xE9t\xE9",  // Latin-1, not UTF-8
   };
   for (const char* text : bad) {
     EXPECT_EQ(RMC_SETLEGENDTEXT(kChart, 1, text), RMC_E_ARGUMENT);
-    EXPECT_EQ(RMC_ADDLEGEND(kChart, 1, text, 3, 0, 1, 0, 8, 0), RMC_E_ARGUMENT);
+    EXPECT_EQ(RMC_ADDLEGEND(kChart, 1, text, RMC_LEGEND_RIGHT, 0, RMC_LEGENDSTYLE_NORECT, 0, 8, 0),
+              RMC_E_ARGUMENT);
     EXPECT_EQ(RMC_ADDREGION(kChart, 0, 0, 5, 5, text, 0), RMC_E_ARGUMENT);
-    EXPECT_EQ(RMC_CREATECHART(nullptr, kChart + 1, 0, 0, 5, 5, 0, 0, 1, "", text, 0, 0),
+    EXPECT_EQ(RMC_CREATECHART(nullptr, kChart + 1, 0, 0, 5, 5, 0, RMC_CTRL_FLAT, 1, "", text, 0, 0),
               RMC_E_ARGUMENT);
     RMC_RegionRecord region{0, 0, 5, 5, {}, 0, {}};
     std::strcpy(region.text, text);
@@ -153,12 +158,14 @@ TEST_F(TextEncodingTest, InvalidUtf8IsRefusedAndNothingIsWritten) {
 TEST_F(TextEncodingTest, TraceShowsUtf8TextsAsTheyCame) {
   rmc::StartTraceCapture();
   ASSERT_EQ(RMC_SETTEXTENCODING(RMC_TEXT_UTF8), RMC_OK);
-  EXPECT_EQ(RMC_ADDLEGEND(kChart, 1, kGreek, 3, 0, 1, 0, 8, 0), RMC_OK);
+  EXPECT_EQ(RMC_ADDLEGEND(kChart, 1, kGreek, RMC_LEGEND_RIGHT, 0, RMC_LEGENDSTYLE_NORECT, 0, 8, 0),
+            RMC_OK);
   EXPECT_EQ(RMC_SETLEGENDTEXT(kChart, 1, "\xE9t\xE9"), RMC_E_ARGUMENT);
   const auto lines = rmc::TakeTraceLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "RMC_SETTEXTENCODING(1) -> 0");
-  EXPECT_EQ(lines[1], "RMC_ADDLEGEND(10001, 1, \"Αλφα*Βήτα*\", 3, 0x00000000, 1, 0x00000000, 8, 0) -> 0");
+  EXPECT_EQ(lines[1],
+            "RMC_ADDLEGEND(10001, 1, \"Αλφα*Βήτα*\", 3, 0x00000000, 1, 0x00000000, 8, 0) -> 0");
   EXPECT_EQ(lines[2], "RMC_SETLEGENDTEXT(10001, 1, \"\\xE9t\\xE9\") -> -5");
 }
 

@@ -23,11 +23,16 @@ bool ReadNumber(const QString& text, int min, int max, int& value) {
 
 bool FormatOfName(const QString& name, int32_t& format) {
   const QString word = name.toLower();
-  if (word == u"png") format = RMC_IMAGE_PNG;
-  else if (word == u"jpg" || word == u"jpeg") format = RMC_IMAGE_JPEG;
-  else if (word == u"svg") format = RMC_IMAGE_SVG;
-  else if (word == u"pdf") format = RMC_IMAGE_PDF;
-  else return false;
+  if (word == u"png")
+    format = RMC_IMAGE_PNG;
+  else if (word == u"jpg" || word == u"jpeg")
+    format = RMC_IMAGE_JPEG;
+  else if (word == u"svg")
+    format = RMC_IMAGE_SVG;
+  else if (word == u"pdf")
+    format = RMC_IMAGE_PDF;
+  else
+    return false;
   return true;
 }
 
@@ -51,9 +56,15 @@ QString Shown(const QString& name, bool input) {
 QString EngineReason(int32_t code, bool reading) {
   QString text;
   switch (code) {
-    case RMC_E_IO: text = reading ? "cannot be read" : "cannot be written"; break;
-    case RMC_E_FORMAT: text = "not a valid chart file"; break;
-    default: text = QString::fromUtf8(RMC_ERRORTEXT(code)); break;
+    case RMC_E_IO:
+      text = reading ? "cannot be read" : "cannot be written";
+      break;
+    case RMC_E_FORMAT:
+      text = "not a valid chart file";
+      break;
+    default:
+      text = QString::fromUtf8(RMC_ERRORTEXT(code));
+      break;
   }
   const int32_t length = RMC_LASTERRORDETAIL(nullptr, 0);
   if (length > 0) {
@@ -106,11 +117,11 @@ bool WriteOutput(const QString& name, const QByteArray& bytes) {
 
 CommandLine ReadCommandLine(const QStringList& args) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Draws an RMChart chart file to a picture without a display.\n"
-      "CHARTFILE and OUT may be - for standard input and output. The format is\n"
-      "OUT's extension (.png, .jpg or .jpeg, .svg, .pdf) unless --format names\n"
-      "it; standard output is PNG unless --format names another."));
+  parser.setApplicationDescription(
+      QStringLiteral("Draws an RMChart chart file to a picture without a display.\n"
+                     "CHARTFILE and OUT may be - for standard input and output. The format is\n"
+                     "OUT's extension (.png, .jpg or .jpeg, .svg, .pdf) unless --format names\n"
+                     "it; standard output is PNG unless --format names another."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version(QStringLiteral("version"),
@@ -121,7 +132,8 @@ CommandLine ReadCommandLine(const QStringList& args) {
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(format);
-  parser.addPositionalArgument(QStringLiteral("CHARTFILE"), QStringLiteral("The chart file, or -."));
+  parser.addPositionalArgument(QStringLiteral("CHARTFILE"),
+                               QStringLiteral("The chart file, or -."));
   parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The picture file, or -."));
   parser.addPositionalArgument(
       QStringLiteral("WIDTH HEIGHT"),
@@ -146,21 +158,24 @@ CommandLine ReadCommandLine(const QStringList& args) {
     const int32_t v = RMC_GETVERSION();
     line.message = QStringLiteral("rmchart-render %1 (librmchart %2.%3.%4)\n")
                        .arg(QStringLiteral(RMCHART_RENDER_VERSION))
-                       .arg((v >> 16) & 0xFF).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+                       .arg((v >> 16) & 0xFF)
+                       .arg((v >> 8) & 0xFF)
+                       .arg(v & 0xFF);
     return line;
   }
   const QStringList rest = parser.positionalArguments();
   if (rest.size() != 2 && rest.size() != 4 && rest.size() != 5) {
-    return Refuse(QStringLiteral("expected CHARTFILE OUT [WIDTH HEIGHT [QUALITY]], got %1 arguments")
-                      .arg(rest.size()));
+    return Refuse(
+        QStringLiteral("expected CHARTFILE OUT [WIDTH HEIGHT [QUALITY]], got %1 arguments")
+            .arg(rest.size()));
   }
   RenderJob job;
   job.chartFile = rest[0];
   job.output = rest[1];
   if (parser.isSet(format)) {
     if (!FormatOfName(parser.value(format), job.format)) {
-      return Refuse(QStringLiteral("unknown format '%1' (png, jpeg, svg or pdf)")
-                        .arg(parser.value(format)));
+      return Refuse(
+          QStringLiteral("unknown format '%1' (png, jpeg, svg or pdf)").arg(parser.value(format)));
     }
   } else if (job.output == u"-") {
     job.format = RMC_IMAGE_PNG;
@@ -177,7 +192,8 @@ CommandLine ReadCommandLine(const QStringList& args) {
   if (rest.size() == 5) {
     if (job.format != RMC_IMAGE_JPEG) return Refuse(QStringLiteral("QUALITY applies to JPEG only"));
     if (!ReadNumber(rest[4], 1, 100, job.quality)) {
-      return Refuse(QStringLiteral("QUALITY must be a whole number from 1 to 100: %1").arg(rest[4]));
+      return Refuse(
+          QStringLiteral("QUALITY must be a whole number from 1 to 100: %1").arg(rest[4]));
     }
   }
   line.job = job;
@@ -201,8 +217,8 @@ int RunRenderJob(const RenderJob& job) {
   }
   int32_t width = job.width;
   int32_t height = job.height;
-  if (width == 0 && (RMC_GETCHARTSIZE(kChartId, &width, &height) != RMC_OK || width <= 0 ||
-                     height <= 0)) {
+  if (width == 0 &&
+      (RMC_GETCHARTSIZE(kChartId, &width, &height) != RMC_OK || width <= 0 || height <= 0)) {
     Fail(QStringLiteral("%1: the chart has no size; give WIDTH and HEIGHT")
              .arg(Shown(job.chartFile, true)));
     return 1;
@@ -211,12 +227,12 @@ int RunRenderJob(const RenderJob& job) {
   // much it needs when it does not.
   QByteArray picture(qsizetype{width} * height * 4 + 65536, '\0');
   int32_t size = static_cast<int32_t>(picture.size());
-  int32_t drawn = RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality,
-                                  picture.data(), &size);
+  int32_t drawn =
+      RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(), &size);
   if (drawn == RMC_E_BUFFER) {
     picture.resize(size);
-    drawn = RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(),
-                            &size);
+    drawn =
+        RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(), &size);
   }
   if (drawn != RMC_OK) {
     Fail(QStringLiteral("%1: %2").arg(Shown(job.output, false), EngineReason(drawn, false)));
