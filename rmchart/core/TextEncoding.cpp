@@ -38,19 +38,30 @@ std::size_t Utf8SequenceLength(std::string_view in) {
   return length;
 }
 
-bool IsUtf8(std::string_view text) {
+namespace {
+
+// Calls `each` with every character of a UTF-8 text, ASCII runs skipped
+// without decoding; false as soon as a sequence is malformed or `each`
+// says false.
+template <class Each>
+bool EveryNonAscii(std::string_view utf8, Each each) {
   std::size_t i = 0;
-  while (i < text.size()) {
-    // ASCII runs need no decoding.
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
+  while (i < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
       ++i;
       continue;
     }
-    const std::size_t length = Utf8SequenceLength(text.substr(i));
-    if (length == 0) return false;
+    const std::size_t length = Utf8SequenceLength(utf8.substr(i));
+    if (length == 0 || !each(utf8.substr(i, length))) return false;
     i += length;
   }
   return true;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+  return EveryNonAscii(text, [](std::string_view) { return true; });
 }
 
 std::size_t CharacterCount(std::string_view utf8) {
@@ -93,17 +104,7 @@ void AppendCodePointEscape(std::string& out, std::string_view sequence) {
 
 bool FitsCp1251(std::string_view utf8) {
   std::string code;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const std::size_t length = Utf8SequenceLength(utf8.substr(i));
-    if (length == 0 || !Cp1251CodeOf(utf8.substr(i, length), code)) return false;
-    i += length;
-  }
-  return true;
+  return EveryNonAscii(utf8, [&](std::string_view sequence) { return Cp1251CodeOf(sequence, code); });
 }
 
 bool ModelTextFrom(std::string_view text, TextEncoding encoding, std::string& out) {

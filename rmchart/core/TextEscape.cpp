@@ -21,6 +21,12 @@ bool PlainByte(unsigned char byte) {
   return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
 }
 
+void AppendHexByte(std::string& out, unsigned char byte) {
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
 // The escape of an ASCII byte that does not stand for itself; false for
 // a byte of 0x80 or above.
 bool AppendEscape(std::string& out, char ch) {
@@ -34,9 +40,7 @@ bool AppendEscape(std::string& out, char ch) {
     default: break;
   }
   if (byte < 0x20 || byte == 0x7F) {
-    out += "\\x";
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
+    AppendHexByte(out, byte);
     return true;
   }
   return false;
@@ -54,45 +58,46 @@ std::size_t AppendPlainRun(std::string& out, std::string_view text, std::size_t 
 
 }  // namespace
 
-void AppendQuoted(std::string& out, std::string_view text) {
+namespace {
+
+// The quoting both encodings share; `nonAscii` appends what starts at byte
+// i (0x80 or above) and returns where the next piece starts.
+template <class NonAscii>
+void AppendQuotedWith(std::string& out, std::string_view text, NonAscii nonAscii) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
     if (const std::size_t run = AppendPlainRun(out, text, i); run > i) {
       i = run;
-      continue;
+    } else if (AppendEscape(out, text[i])) {
+      ++i;
+    } else {
+      i = nonAscii(i);
     }
-    const char ch = text[i++];
-    if (!AppendEscape(out, ch)) out += Cp1251ToUtf8(std::string_view(&ch, 1));
   }
   out += '"';
 }
 
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  AppendQuotedWith(out, text, [&](std::size_t i) {
+    out += Cp1251ToUtf8(text.substr(i, 1));
+    return i + 1;
+  });
+}
+
 void AppendQuotedUtf8(std::string& out, std::string_view text) {
-  out += '"';
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (const std::size_t run = AppendPlainRun(out, text, i); run > i) {
-      i = run;
-      continue;
-    }
-    if (AppendEscape(out, text[i])) {
-      ++i;
-      continue;
-    }
+  AppendQuotedWith(out, text, [&](std::size_t i) {
     const std::size_t length = Utf8SequenceLength(text.substr(i));
     if (length == 0) {
       // Not a character: shown as the byte it is.
-      const auto byte = static_cast<unsigned char>(text[i++]);
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-      continue;
+      AppendHexByte(out, static_cast<unsigned char>(text[i]));
+      return i + 1;
     }
     out.append(text.substr(i, length));
-    i += length;
-  }
-  out += '"';
+    return i + length;
+  });
 }
 
 std::size_t ReadQuoted(std::string_view in, std::string& text, std::size_t maxCharacters,
