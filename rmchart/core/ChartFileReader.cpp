@@ -150,18 +150,27 @@ struct Parser {
 
   // Where reading stopped, for a person: the line and the token.
   std::string Detail() const {
-    std::string detail = "line " + std::to_string(lineNumber) + ": ";
+    // Built by appending: GCC 12 warns falsely about "literal" + std::string.
+    std::string detail = "line ";
+    detail += std::to_string(lineNumber);
+    detail += ": ";
     if (open == nullptr) {
-      if (unterminated) return detail + "the line does not end (no line feed)";
-      return detail + "the file ends early (expected \"" + std::string(missing) + "\")";
+      if (unterminated) return detail += "the line does not end (no line feed)";
+      detail += "the file ends early (expected \"";
+      detail += missing;
+      return detail += "\")";
     }
-    const std::string shownLine =
-        "\"" + std::string(current.substr(0, 80)) + (current.size() > 80 ? "...\"" : "\"");
-    if (outOfRange) return detail + "a value out of range in " + shownLine;
+    std::string shownLine = "\"";
+    shownLine += current.substr(0, 80);
+    shownLine += current.size() > 80 ? "...\"" : "\"";
+    if (outOfRange) return detail += "a value out of range in " + shownLine;
     std::string token(open->Last().substr(0, 60));
     if (token.empty()) token = current.empty() ? "(empty line)" : "(end of line)";
     else if (open->Last().size() > 60) token += "...";
-    return detail + "unexpected \"" + token + "\" in " + shownLine;
+    detail += "unexpected \"";
+    detail += token;
+    detail += "\" in ";
+    return detail += shownLine;
   }
 
   bool Series(SeriesModel& s) {
