@@ -131,6 +131,30 @@ TEST_F(TraceTest, RandomCallsShowTheirResult) {
   EXPECT_EQ(OnlyLine(), "RMC_RND(1, 60) -> " + std::to_string(value));
 }
 
+TEST_F(TraceTest, LibraryCallsShowPointersAsWords) {
+  ASSERT_EQ(MakeChart(kChart, 20, 10), RMC_OK);
+  rmc::TakeTraceLines();
+  int32_t size = 0;
+  int32_t width = 0;
+  RMC_DRAW2BUFFER(kChart, RMC_IMAGE_PNG, 20, 10, 0, nullptr, &size);
+  RMC_GETCHARTSIZE(kChart, &width, nullptr);
+  RMC_GETREGIONNUMBER(kChart, 1);
+  RMC_LASTERRORDETAIL(nullptr, 0);
+  RMC_SETTEXTENCODING(RMC_TEXT_UTF8);
+  RMC_DELETECHART(kChart);
+  RMC_GETVERSION();  // changes nothing: not traced
+  RMC_ERRORTEXT(RMC_E_IO);
+  const std::vector<std::string> expected = {
+      "RMC_DRAW2BUFFER(10001, 1, 20, 10, 0, null, ptr) -> -15",
+      "RMC_GETCHARTSIZE(10001, ptr, null) -> -6",
+      "RMC_GETREGIONNUMBER(10001, 1) -> 1",
+      "RMC_LASTERRORDETAIL(null, 0) -> 0",
+      "RMC_SETTEXTENCODING(1) -> 0",
+      "RMC_DELETECHART(10001) -> 0",
+  };
+  EXPECT_EQ(rmc::TakeTraceLines(), expected);
+}
+
 TEST_F(TraceTest, NothingIsCollectedAfterStop) {
   rmc::StopTraceCapture();
   RMC_DRAW(kChart);
