@@ -48,10 +48,12 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/rmchart.pc
 # The manual pages, compressed as Debian keeps them where gzip is at hand
 # (gzip -n: no name or time stamp, so the same sources give the same bytes).
 find_program(RMCHART_ENGINE_GZIP gzip)
-foreach(page rmchart.3:man3 tools/render/rmchart-render.1:man1)
+# rmchart.3 goes with the development files, rmchart-render.1 with the tool.
+foreach(page rmchart.3:man3:Development tools/render/rmchart-render.1:man1:${RMCHART_RENDER_COMPONENT})
   string(REPLACE ":" ";" parts ${page})
   list(GET parts 0 source)
   list(GET parts 1 section)
+  list(GET parts 2 component)
   set(source ${CMAKE_CURRENT_SOURCE_DIR}/${source})
   get_filename_component(name ${source} NAME)
   if(RMCHART_ENGINE_GZIP)
@@ -61,9 +63,13 @@ foreach(page rmchart.3:man3 tools/render/rmchart-render.1:man1)
       COMMAND ${RMCHART_ENGINE_GZIP} -9nc ${source} > ${packed}
       DEPENDS ${source})
     add_custom_target(rmchart-man-${name} ALL DEPENDS ${packed})
-    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT Development)
+    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT ${component})
   else()
-    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT Development)
+    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT ${component})
   endif()
 endforeach()
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rmchart)
+# On its own the engine brings its licence; the whole tree's packages carry it
+# in their copyright files (cmake/debian/copyright).
+if(PROJECT_IS_TOP_LEVEL)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rmchart)
+endif()
