@@ -2,12 +2,9 @@
 
 #include <QPainter>
 
-#include "Cp1251.h"
 #include "StartupChartModel.h"
 
 namespace gallery {
-
-std::string Cp(const char* utf8) { return Utf8ToCp1251(utf8); }
 
 rmc::ChartModel StartupChart(bool cyrillic) {
   rmc::ChartModel c = startupchart::Model();
@@ -15,7 +12,7 @@ rmc::ChartModel StartupChart(bool cyrillic) {
     rmc::RegionModel& pie = c.regions.back();
     pie.series.front().values = {10, 20, 30, 40};
     pie.series.front().colors = {255, 65534, 48896, 16744448};
-    pie.legend->text = Cp("Молоко*Мясо*Рыба*Овощи*");
+    pie.legend->text = "Молоко*Мясо*Рыба*Овощи*";
   }
   return c;
 }
