@@ -36,7 +36,7 @@ rmc::ChartModel Sentinel() {
   c.width = 348;
   c.height = 348;
   c.bgColor = 0xFFF0F8FF;
-  c.ctrlStyle = 3;
+  c.ctrlStyle = RMC_CTRL_3DLIGHT;
   c.bgImage = "paper.jpg";
   c.fontName = "Comic Sans MS";
   rmc::RegionModel r;
@@ -45,7 +45,7 @@ rmc::ChartModel Sentinel() {
   r.height = 24;
   r.footer = "footer";
   r.caption = rmc::CaptionModel{0xFFFFFFFE, 0, 14, 1, "title"};
-  r.legend = rmc::LegendModel{"a*b*", 1, 0, 1, 0, 8, 0};
+  r.legend = rmc::LegendModel{"a*b*", RMC_LEGEND_TOP, 0, RMC_LEGENDSTYLE_NORECT, 0, 8, 0};
   rmc::SeriesModel s;
   s.values = {10, 20.5};
   s.colors = {255, 65534};

@@ -11,6 +11,7 @@
 #include "CachedChart.h"
 #include "LayoutCache.h"
 #include "Renderer.h"
+#include "rmchart.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Change {
 const std::vector<Change>& Changes() {
   static const std::vector<Change> changes = {
       {"chart background", [](ChartModel& c) { c.bgColor = 0xFF203040; }},
-      {"control style", [](ChartModel& c) { c.ctrlStyle = 1; }},
+      {"control style", [](ChartModel& c) { c.ctrlStyle = RMC_CTRL_FLATSHADOW; }},
       {"chart font", [](ChartModel& c) { c.fontName = "Courier New"; }},
       {"region left", [](ChartModel& c) { Region(c).left = 40; }},
       {"region top", [](ChartModel& c) { Region(c).top = 40; }},
@@ -59,25 +60,26 @@ const std::vector<Change>& Changes() {
       {"one value", [](ChartModel& c) { Series(c).values[1] = 19; }},
       {"a value more", [](ChartModel& c) { Series(c).values.push_back(5); }},
       {"one colour", [](ChartModel& c) { Series(c).colors[2] = 0x00000000; }},
-      {"pie style", [](ChartModel& c) { Series(c).style = 53; }},
+      {"pie style", [](ChartModel& c) { Series(c).style = RMC_PIE_3D; }},
       {"series alignment", [](ChartModel& c) { Region(c).width = 300, Series(c).alignment = 2; }},
-      {"explode", [](ChartModel& c) { Series(c).explodeMode = 0; }},
+      {"explode", [](ChartModel& c) { Series(c).explodeMode = RMC_EXPLODE_NONE; }},
       {"lucent", [](ChartModel& c) { Series(c).lucent = 0; }},
-      {"value labels", [](ChartModel& c) { Series(c).valueLabels = 5; }},
+      {"value labels", [](ChartModel& c) { Series(c).valueLabels = RMC_LABELS_PERCENT; }},
       {"start angle", [](ChartModel& c) { Series(c).startAngle = 45; }},
       {"first slice shown", [](ChartModel& c) { Series(c).rangeFirst = 2; }},
       {"last slice shown", [](ChartModel& c) { Series(c).rangeLast = 3; }},
       {"second series", [](ChartModel& c) { Region(c).series.push_back(Series(c)); }},
       {"legend text", [](ChartModel& c) { Legend(c).text = "A*B*C*D"; }},
-      {"legend alignment", [](ChartModel& c) { Legend(c).alignment = 3; }},
+      {"legend alignment", [](ChartModel& c) { Legend(c).alignment = RMC_LEGEND_RIGHT; }},
       {"legend background", [](ChartModel& c) { Legend(c).bgColor = 0x000000FF; }, true,
-       [](ChartModel& c) { Legend(c).style = 2; }},  // a filled frame
-      {"legend frame", [](ChartModel& c) { Legend(c).style = 4; }},
+       [](ChartModel& c) { Legend(c).style = RMC_LEGENDSTYLE_RECT; }},  // a filled frame
+      {"legend frame", [](ChartModel& c) { Legend(c).style = RMC_LEGENDSTYLE_ROUNDRECT; }},
       {"legend text colour", [](ChartModel& c) { Legend(c).textColor = 0x000000FF; }},
       {"legend font size", [](ChartModel& c) { Legend(c).fontSize = 12; }},
       {"legend bold", [](ChartModel& c) { Legend(c).bold = 1; }},
       {"legend removed", [](ChartModel& c) { Region(c).legend.reset(); }},
-      {"second region", [](ChartModel& c) {
+      {"second region",
+       [](ChartModel& c) {
          rmc::RegionModel r = Region(c);
          r.number = 3;
          r.left = 0;

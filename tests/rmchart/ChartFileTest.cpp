@@ -236,7 +236,7 @@ TEST_F(ChartFileTest, LoadedChartTakesItsPlaceFromTheCall) {
   // The loaded regions keep their numbers, and new numbers go on from the
   // process-wide sequence.
   EXPECT_EQ(RMC_SETCAPTIONTEXT(20002, 1, "again"), RMC_OK);
-  EXPECT_EQ(RMC_SETSERIESSTYLE(20002, 2, 2, 53), RMC_OK);
+  EXPECT_EQ(RMC_SETSERIESSTYLE(20002, 2, 2, RMC_PIE_3D), RMC_OK);
   ASSERT_EQ(RMC_ADDREGION(20002, 0, 0, 1, 1, "", 0), RMC_OK);
   EXPECT_EQ(AddRedPie(20002, 3), RMC_OK);
 }

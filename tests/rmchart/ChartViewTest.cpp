@@ -129,7 +129,7 @@ TEST_F(ChartViewTest, LoadingReplacesTheChartInTheSameWidget) {
   EXPECT_EQ(View()->size(), QSize(180, 120));
   // It shows what the file holds at once.
   EXPECT_EQ(View()->grab().toImage().pixel(90, 60), kRedRgb);
-  EXPECT_EQ(RMC_SETSERIESSTYLE(kChart, 1, 1, 52), RMC_OK);  // the file's region
+  EXPECT_EQ(RMC_SETSERIESSTYLE(kChart, 1, 1, RMC_PIE_GRADIENT), RMC_OK);  // the file's region
   EXPECT_EQ(RMC_SETSERIESSTYLE(kChart, 2, 1, 52), RMC_E_NOREGION);
 }
 

@@ -65,7 +65,7 @@ TEST_F(PictureTest, PictureIsReadWhenAStyleFirstShowsIt) {
   QImage blue(16, 16, QImage::Format_RGB32);
   blue.fill(qRgb(0, 0, 255));
   ASSERT_TRUE(blue.save("late.png"));
-  ASSERT_EQ(RMC_SETCTRLSTYLE(1, 4), RMC_OK);
+  ASSERT_EQ(RMC_SETCTRLSTYLE(1, RMC_CTRL_IMAGE), RMC_OK);
   ASSERT_EQ(RMC_DRAW(1), RMC_OK);
   EXPECT_EQ(rmc::LastImage(1).pixel(50, 50), qRgb(0, 0, 255));
 }

@@ -63,7 +63,8 @@ TEST_F(RegionNumberTest, AFreshEngineStandsInFrontOfTheOneBeforeIt) {
   ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
   {
     const rmc::FreshEngine inner;
-    EXPECT_EQ(RMC_SETCTRLSTYLE(kChart, 2), RMC_E_NOCHART) << "the outer chart is not seen";
+    EXPECT_EQ(RMC_SETCTRLSTYLE(kChart, RMC_CTRL_3D), RMC_E_NOCHART)
+        << "the outer chart is not seen";
     ASSERT_EQ(MakeChart(), RMC_OK);  // 1 of the inner engine
     EXPECT_EQ(AddRedPie(kChart, 1), RMC_OK);
     EXPECT_EQ(AddRedPie(kChart, 2), RMC_E_NOREGION);

@@ -94,8 +94,8 @@ TEST_F(RenderToolTest, SvgKeepsATiledBackgroundPicture) {
   ASSERT_TRUE(tile.save(Out("tile.png")));
   const std::string tileName = Path("tile.png");
   constexpr int32_t kTiled = kChart + 1;
-  ASSERT_EQ(RMC_CREATECHART(nullptr, kTiled, 0, 0, 160, 120, kWhite, 5, 1, tileName.c_str(), "Arial",
-                            0, 0),
+  ASSERT_EQ(RMC_CREATECHART(nullptr, kTiled, 0, 0, 160, 120, kWhite, RMC_CTRL_IMAGETILED, 1,
+                            tileName.c_str(), "Arial", 0, 0),
             RMC_OK);
   const std::string tiledChart = Path("tiled.rmc");
   ASSERT_EQ(RMC_WRITERMCFILE(kTiled, tiledChart.c_str()), RMC_OK);

@@ -8,6 +8,7 @@
 #include "ChartLayout.h"
 #include "ChartModel.h"
 #include "Renderer.h"
+#include "rmchart.h"
 
 namespace rmctest {
 
@@ -22,7 +23,7 @@ inline rmc::ChartModel OnePie(std::vector<double> values, std::vector<int32_t> c
   c.width = size;
   c.height = size;
   c.bgColor = kWhite;
-  c.ctrlStyle = 0;
+  c.ctrlStyle = RMC_CTRL_FLAT;
   c.fontName = "Arial";
   rmc::RegionModel r;
   r.number = 1;

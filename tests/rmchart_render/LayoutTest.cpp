@@ -7,6 +7,7 @@
 #include "ChartFixture.h"
 #include "Cp1251.h"
 #include "LegendLayout.h"
+#include "rmchart.h"
 
 using namespace rmctest;
 
@@ -94,7 +95,7 @@ TEST(PieLayout, ExplodeModesPickTheirSlices) {
 TEST(PieLayout, PulledOutPieStaysInsideItsRegion) {
   for (int32_t style = 51; style <= 58; ++style) {
     auto c = OnePie({1, 1, 1, 1, 1}, {}, style);
-    Series(c).explodeMode = -1;
+    Series(c).explodeMode = RMC_EXPLODE_ALL;
     const auto geom = rmc::LayoutChart(c, QSize(300, 200));
     const auto& pie = FirstPie(geom);
     const QRectF region = geom.regions[0].rect;
@@ -163,7 +164,7 @@ TEST(LegendLayout, OutsideLabelsKeepOffACornerLegend) {
       for (int size : {160, 240, 348}) {
         auto c = OnePie({37, 18, 52, 29, 3, 2}, {}, 58, size);
         Series(c).valueLabels = code;
-        Series(c).explodeMode = -2;
+        Series(c).explodeMode = RMC_EXPLODE_LARGEST;
         AddLegend(c, "Label1*Label2*Label3*Label4*Label5*Label6*", align, 1);
         const auto geom = rmc::LayoutChart(c, QSize(size, size));
         const auto& region = geom.regions[0];
@@ -265,8 +266,8 @@ TEST(HugeSeries, MillionSlicesFoldIntoWhatCanBeSeen) {
   std::vector<double> values(1000000);
   for (std::size_t i = 0; i < values.size(); ++i) values[i] = 1.0 + double(i % 7);
   auto c = OnePie(std::move(values), {}, 58, 348);
-  Series(c).valueLabels = 16;
-  Series(c).explodeMode = -2;
+  Series(c).valueLabels = RMC_LABELS_OUT_TEXT_VALUE;
+  Series(c).explodeMode = RMC_EXPLODE_LARGEST;
   std::string legend;
   legend.reserve(9000000);
   for (int i = 0; i < 1000000; ++i) legend.append("L").append(std::to_string(i)).append("*");

@@ -9,6 +9,7 @@
 #include "ChartFixture.h"
 #include "LabelLayout.h"
 #include "LegendLayout.h"
+#include "rmchart.h"
 
 using namespace rmctest;
 
@@ -129,7 +130,7 @@ TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
   // Six long names beside a RIGHT legend: too narrow for labels beside the
   // pie (before, a pie of about 65 px among labels cut to "North-w...").
   auto c = Labelled(6, 17, 350, 350);
-  c.regions[0].legend->alignment = 3;
+  c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
   const auto geom = Layout(c);
   const auto& pie = FirstPie(geom);
   EXPECT_GE(2 * pie.rx / 350.0, 0.5);
@@ -154,7 +155,7 @@ TEST(OutsideLabels, BesideANarrowLegendRoomALabelMayTakeThreeLines) {
   c.regions[0].width = -4;
   c.regions[0].height = -4;
   c.regions[0].legend->text = "Eastern region*Southern region*North-western region*Central highlands*";
-  c.regions[0].legend->alignment = 3;
+  c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
   const auto geom = Layout(c);
   const auto& pie = FirstPie(geom);
   EXPECT_GE(2 * pie.rx / 250.0, 0.5);
@@ -258,7 +259,7 @@ TEST(OutsideLabels, NoLeaderWithoutItsLabel) {
 TEST(OutsideLabels, TriedInsideAgainAtTheFinalRadius) {
   // Percent labels fit inside the large slices; only the thin ones spill.
   auto c = OnePie({30, 18, 12, 9, 7, 6, 5, 4, 3, 2, 2, 1, 1}, {}, 51, 350);
-  Series(c).valueLabels = 8;
+  Series(c).valueLabels = RMC_LABELS_TEXT_PERCENT;
   AddLegend(c, "Rent*Food*Travel*Energy*Health*Clothes*Books*Sport*Gifts*Phone*Post*Tea*Misc*", -1);
   const auto& pie = FirstPie(Layout(c));
   std::size_t inside = 0, outside = 0;
@@ -339,7 +340,7 @@ TEST(Growth, TextAndMarginsGrowWithTheChartButNotBelowTodaysSizes) {
   EXPECT_GT(FirstPie(gb).labelFont.points, 8 * 3.5);
   EXPECT_GT(gb.regions[0].footerFont.points, 7 * 3.5);
   // Fonts set through the calls stay as set.
-  big.regions[0].legend->alignment = 3;
+  big.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
   EXPECT_EQ(Layout(big).regions[0].legend.font.points, 8);
 
   // A RIGHT legend stands clear of the rim, the more so in a larger chart.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "ChartFixture.h"
+#include "rmchart.h"
 
 using namespace rmctest;
 
@@ -149,8 +150,8 @@ TEST(RenderPixels, CaptionStripAndLegendSwatchTakeTheirColours) {
   c.regions.insert(c.regions.begin(), title);
   rmc::LegendModel l;
   l.text = "Only*";
-  l.alignment = 3;
-  l.style = 2;
+  l.alignment = RMC_LEGEND_RIGHT;
+  l.style = RMC_LEGENDSTYLE_RECT;
   l.bgColor = 0x00FFFFFF;
   l.fontSize = 10;
   c.regions[1].legend = l;
@@ -181,11 +182,11 @@ TEST(RenderPixels, PictureIsStretchedOrTiledAndMissingPictureFallsBack) {
   QPainter(&picture).fillRect(0, 0, 5, 10, Qt::red);  // left half red
   auto c = OnePie({}, {});
   c.bgColor = 0xFF00FF00;
-  c.ctrlStyle = 4;  // IMAGE: stretched
+  c.ctrlStyle = RMC_CTRL_IMAGE;  // stretched
   QImage img = rmc::RenderChart(c, picture, QSize(300, 300));
   EXPECT_TRUE(Near(At(img, QPointF(60, 150)), Qt::red));
   EXPECT_TRUE(Near(At(img, QPointF(240, 150)), Qt::blue));
-  c.ctrlStyle = 5;  // IMAGETILED: repeats every 10 pixels
+  c.ctrlStyle = RMC_CTRL_IMAGETILED;  // repeats every 10 pixels
   img = rmc::RenderChart(c, picture, QSize(300, 300));
   EXPECT_TRUE(Near(At(img, QPointF(22, 150)), Qt::red));
   EXPECT_TRUE(Near(At(img, QPointF(27, 150)), Qt::blue));
@@ -209,7 +210,7 @@ TEST(RenderPixels, DegenerateSizesAndModelsDoNotCrash) {
   EXPECT_EQ(empty.size(), QSize(50, 40));
   auto c = OnePie({1, 2, 3}, {kRed});
   AddLegend(c, "a*b*c*", 1);
-  Series(c).valueLabels = 17;
+  Series(c).valueLabels = RMC_LABELS_OUT_TEXT_PERCENT;
   for (QSize s : {QSize(1, 1), QSize(2, 3), QSize(7, 7), QSize(20, 300), QSize(300, 12)}) {
     const QImage img = rmc::RenderChart(c, QImage(), s);
     EXPECT_EQ(img.size(), s);

@@ -7,6 +7,7 @@
 #include "FontCache.h"
 #include "GlyphFaces.h"
 #include "StyleCodes.h"
+#include "rmchart.h"
 
 TEST(Colors, WindowsAndArgbValues) {
   struct Case {
@@ -29,17 +30,18 @@ TEST(Colors, TextContrastPicksTheReadableOne) {
 }
 
 TEST(StyleCodes, UnknownCodesFallBackToThePlainVariant) {
-  EXPECT_EQ(rmc::DecodeCtrlStyle(5), rmc::CtrlStyle::ImageTiled);
+  EXPECT_EQ(rmc::DecodeCtrlStyle(RMC_CTRL_IMAGETILED), rmc::CtrlStyle::ImageTiled);
   EXPECT_EQ(rmc::DecodeCtrlStyle(6), rmc::CtrlStyle::Flat);
   EXPECT_EQ(rmc::DecodeCtrlStyle(-1), rmc::CtrlStyle::Flat);
-  const auto d = rmc::DecodePieStyle(58);
+  const auto d = rmc::DecodePieStyle(RMC_DONUT_3D_GRADIENT);
   EXPECT_TRUE(d.donut && d.threeD && d.gradient);
   const auto p = rmc::DecodePieStyle(50);
   EXPECT_FALSE(p.donut || p.threeD || p.gradient);
-  EXPECT_TRUE(rmc::DecodePieStyle(53).threeD && !rmc::DecodePieStyle(53).gradient);
+  EXPECT_TRUE(rmc::DecodePieStyle(RMC_PIE_3D).threeD && !rmc::DecodePieStyle(RMC_PIE_3D).gradient);
   EXPECT_EQ(rmc::DecodeLegendPlace(22), rmc::LegendPlace::None);
-  EXPECT_EQ(rmc::DecodeLegendPlace(21), rmc::LegendPlace::CustomCenterLeft);
-  EXPECT_EQ(rmc::DecodeLegendFrame(5), rmc::LegendFrame::RoundRectShadow);
+  EXPECT_EQ(rmc::DecodeLegendPlace(RMC_LEGEND_CUSTOM_CL), rmc::LegendPlace::CustomCenterLeft);
+  EXPECT_EQ(rmc::DecodeLegendFrame(RMC_LEGENDSTYLE_ROUNDRECTSHADOW),
+            rmc::LegendFrame::RoundRectShadow);
   EXPECT_EQ(rmc::DecodeLegendFrame(0), rmc::LegendFrame::NoRect);
   EXPECT_FALSE(rmc::DecodeLabelStyle(3).any());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SampleCharts.h"
+#include "rmchart.h"
 
 namespace gallery {
 namespace {
@@ -22,7 +23,7 @@ const char* const kRegions[] = {"Eastern region",  "Southern region", "North-wes
 // sheet's palette.
 rmc::ChartModel Base(int w, int h) {
   rmc::ChartModel c = CellChart(w, h);
-  c.ctrlStyle = 0;
+  c.ctrlStyle = RMC_CTRL_FLAT;
   auto& s = c.regions[0].series[0];
   s.colors.clear();
   for (int32_t col : kPalette) s.colors.push_back(col);
@@ -43,7 +44,7 @@ rmc::ChartModel OutsideLabelChart(int slices, int code, int w, int h, int legend
     legend.append("*");
   }
   s.valueLabels = code;
-  s.style = 51;
+  s.style = RMC_PIE_FLAT;
   c.regions[0].legend->text = legend;
   c.regions[0].legend->alignment = legendAlignment;
   return c;
@@ -60,107 +61,107 @@ std::vector<HardCase> HardCases() {
   add("40 slices, outside, 350x350", OutsideLabelChart(40, 15, 350, 350, -1));
   {
     auto c = OutsideLabelChart(6, 17, 1600, 1200, 3);
-    c.regions[0].series[0].style = 54;
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
     c.regions[0].footer = "Outside labels, footer and legend at 1600 x 1200";
     add("3D, outside labels and footer, 1600x1200", c);
   }
   {
     auto c = Base(350, 300);
-    c.regions[0].series[0].valueLabels = 8;
-    c.regions[0].series[0].style = 52;
-    c.regions[0].legend->alignment = 15;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_TEXT_PERCENT;
+    c.regions[0].series[0].style = RMC_PIE_GRADIENT;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_UL;
     add("CUSTOM_UL legend, labels 8", c);
-    c.regions[0].legend->alignment = 16;
-    c.regions[0].series[0].valueLabels = 7;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_UR;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_TEXT_VALUE;
     add("CUSTOM_UR legend, labels 7", c);
   }
   {
     auto c = Base(350, 300);
-    c.regions[0].series[0].style = 55;
-    c.regions[0].series[0].valueLabels = 5;
-    c.regions[0].legend->alignment = 19;
+    c.regions[0].series[0].style = RMC_DONUT_FLAT;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_PERCENT;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_CENTER;
     add("CUSTOM_CENTER legend in a doughnut", c);
   }
   {
     auto c = Base(350, 350);
     std::vector<double> v = {30, 18, 12, 9, 7, 6, 5, 4, 3, 2, 2, 1, 1};
     c.regions[0].series[0].values = v;
-    c.regions[0].series[0].valueLabels = 8;
-    c.regions[0].series[0].style = 51;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_TEXT_PERCENT;
+    c.regions[0].series[0].style = RMC_PIE_FLAT;
     c.regions[0].legend->text =
         "Rent*Food*Travel*Energy*Health*Clothes*Books*Sport*Gifts*Phone*Post*Tea*Misc*";
     add("13 slices, labels 8 spill outside", c);
   }
   {
     auto c = Base(350, 350);
-    c.regions[0].series[0].style = 51;
-    c.regions[0].series[0].valueLabels = 1;
-    c.regions[0].legend->alignment = 3;
-    c.regions[0].legend->style = 3;
+    c.regions[0].series[0].style = RMC_PIE_FLAT;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_VALUE;
+    c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
+    c.regions[0].legend->style = RMC_LEGENDSTYLE_RECTSHADOW;
     add("RIGHT legend beside the rim", c);
   }
   {
     auto c = Base(640, 420);
-    c.ctrlStyle = 2;
-    c.regions[0].series[0].style = 54;
-    c.regions[0].series[0].valueLabels = 5;
-    c.regions[0].series[0].explodeMode = -2;
+    c.ctrlStyle = RMC_CTRL_3D;
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_PERCENT;
+    c.regions[0].series[0].explodeMode = RMC_EXPLODE_LARGEST;
     add("3D pie in a 3D frame, 640x420", c);
   }
   {
     auto c = Base(350, 250);
     c.regions[0].series.push_back(c.regions[0].series[0]);
-    c.regions[0].series[1].style = 57;
+    c.regions[0].series[1].style = RMC_DONUT_3D;
     c.regions[0].series[1].values = {5, 9, 14};
-    c.regions[0].legend->alignment = 4;
+    c.regions[0].legend->alignment = RMC_LEGEND_BOTTOM;
     add("two series side by side", c);
   }
   {
     auto c = OutsideLabelChart(6, 17, 100, 100, 3);
     add("100x100, outside labels, RIGHT legend", c);
-    c.regions[0].legend->alignment = 4;
-    c.regions[0].series[0].valueLabels = 1;
+    c.regions[0].legend->alignment = RMC_LEGEND_BOTTOM;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_VALUE;
     add("100x100, BOTTOM legend", c);
   }
   {
     auto c = Base(350, 300);
     c.bgColor = 0xFFE8EEF6;
-    c.regions[0].series[0].style = 51;
+    c.regions[0].series[0].style = RMC_PIE_FLAT;
     c.regions[0].series[0].lucent = 1;
-    c.regions[0].legend->alignment = 5;
-    c.regions[0].legend->style = 2;
+    c.regions[0].legend->alignment = RMC_LEGEND_UL;
+    c.regions[0].legend->style = RMC_LEGENDSTYLE_RECT;
     add("translucent 2D, UL legend", c);
-    c.regions[0].series[0].style = 53;
+    c.regions[0].series[0].style = RMC_PIE_3D;
     c.regions[0].series[0].explodeMode = 2;
     add("translucent 3D (glass)", c);
   }
   {
     auto c = Base(640, 480);
     c.bgColor = 0xFF1A1F28;
-    c.ctrlStyle = 2;
-    c.regions[0].series[0].style = 54;
-    c.regions[0].series[0].explodeMode = -1;
+    c.ctrlStyle = RMC_CTRL_3D;
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
+    c.regions[0].series[0].explodeMode = RMC_EXPLODE_ALL;
     for (auto& col : c.regions[0].series[0].colors) col = int32_t(0xFF000000u | (uint32_t(col) & 0x7F7F7Fu));
-    c.regions[0].legend->alignment = -1;
+    c.regions[0].legend->alignment = RMC_LEGEND_NONE;
     add("3D seams, dark walls on dark, 640x480", c);
   }
   {
     auto c = Base(351, 301);
-    c.regions[0].legend->alignment = 11;
-    c.regions[0].legend->style = 2;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_TOP;
+    c.regions[0].legend->style = RMC_LEGENDSTYLE_RECT;
     add("centred legend, odd size 351x301", c);
   }
   {
     auto c = Base(350, 300);
     c.bgColor = 0xFFF0F8FF;
-    c.regions[0].series[0].style = 58;
-    c.regions[0].series[0].explodeMode = -2;
-    c.regions[0].legend->alignment = 3;
+    c.regions[0].series[0].style = RMC_DONUT_3D_GRADIENT;
+    c.regions[0].series[0].explodeMode = RMC_EXPLODE_LARGEST;
+    c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
     add("3D gradient doughnut", c);
   }
   {
     auto c = StartupChart(true);
-    c.regions[1].legend->alignment = 3;
+    c.regions[1].legend->alignment = RMC_LEGEND_RIGHT;
     add("Cyrillic legend, Comic Sans MS", c);
   }
   return out;

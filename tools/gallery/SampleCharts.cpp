@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "StartupChartModel.h"
+#include "rmchart.h"
 
 namespace gallery {
 
@@ -22,7 +23,7 @@ rmc::ChartModel CellChart(int width, int height) {
   c.width = width;
   c.height = height;
   c.bgColor = 0xFFFFFFFF;
-  c.ctrlStyle = 0;
+  c.ctrlStyle = RMC_CTRL_FLAT;
   c.fontName = "Arial";
   rmc::RegionModel r;
   r.number = 1;
@@ -31,7 +32,7 @@ rmc::ChartModel CellChart(int width, int height) {
   r.width = -4;
   r.height = -4;
   rmc::SeriesModel s;
-  s.style = 51;
+  s.style = RMC_PIE_FLAT;
   s.values = {35, 25, 20, 12, 8};
   s.colors = {int32_t(0xFF4E79A7), int32_t(0xFFF28E2B), int32_t(0xFF59A14F), int32_t(0xFFE15759),
               int32_t(0xFFEDC948)};
@@ -39,9 +40,9 @@ rmc::ChartModel CellChart(int width, int height) {
   r.series.push_back(s);
   rmc::LegendModel l;
   l.text = "North*South*East*West*Other*";
-  l.alignment = -1;
+  l.alignment = RMC_LEGEND_NONE;
   l.bgColor = 0x00F4F4F4;
-  l.style = 2;
+  l.style = RMC_LEGENDSTYLE_RECT;
   l.fontSize = 8;
   r.legend = l;
   c.regions = {r};

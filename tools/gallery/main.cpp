@@ -19,6 +19,7 @@
 #include "PieRatios.h"
 #include "Renderer.h"
 #include "SampleCharts.h"
+#include "rmchart.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void AddPieStyles(gallery::GallerySheet& sheet) {
   sheet.AddSection("Pie styles (explode -2: the largest slice pulled out)");
   for (int i = 0; i < 8; ++i) {
     auto c = Cell();
-    c.regions[0].series[0].style = 51 + i;
-    c.regions[0].series[0].explodeMode = -2;
+    c.regions[0].series[0].style = RMC_PIE_FLAT + i;
+    c.regions[0].series[0].explodeMode = RMC_EXPLODE_LARGEST;
     c.regions[0].series[0].startAngle = 20;
     sheet.AddCell(QString("%1 %2").arg(51 + i).arg(kNames[i]), Draw(c));
   }
@@ -97,10 +98,10 @@ void AddLegends(gallery::GallerySheet& sheet) {
   for (int st = 1; st <= 5; ++st) {
     auto c = Cell();
     c.bgColor = 0xFFF0F8FF;
-    c.regions[0].legend->alignment = 3;
+    c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
     c.regions[0].legend->style = st;
     c.regions[0].legend->bgColor = 0x00C0DCC0;
-    c.regions[0].series[0].style = 52;
+    c.regions[0].series[0].style = RMC_PIE_GRADIENT;
     sheet.AddCell(QString("%1 %2").arg(st).arg(kFrames[st - 1]), Draw(c));
   }
 }
@@ -113,9 +114,9 @@ void AddControlStyles(gallery::GallerySheet& sheet) {
     auto c = Cell();
     c.bgColor = 0xFFF0F8FF;
     c.ctrlStyle = st;
-    c.regions[0].series[0].style = 53;
-    c.regions[0].legend->alignment = 4;
-    c.regions[0].legend->style = 2;
+    c.regions[0].series[0].style = RMC_PIE_3D;
+    c.regions[0].legend->alignment = RMC_LEGEND_BOTTOM;
+    c.regions[0].legend->style = RMC_LEGENDSTYLE_RECT;
     sheet.AddCell(QString("%1 %2").arg(st).arg(kNames[st]), Draw(c, paper));
   }
 }
@@ -131,31 +132,31 @@ void AddRegions(gallery::GallerySheet& sheet) {
   {
     auto c = Cell();
     c.regions[0].caption = rmc::CaptionModel{0xFF2F4F6F, 0x00FFFFFF, 10, 1, "Продажи 2024"};
-    c.regions[0].series[0].style = 56;
-    c.regions[0].legend->alignment = 3;
+    c.regions[0].series[0].style = RMC_DONUT_GRADIENT;
+    c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
     sheet.AddCell("caption strip, Cyrillic title", Draw(c));
   }
   {
     auto c = Cell();
     c.regions[0].series.push_back(c.regions[0].series[0]);
-    c.regions[0].series[1].style = 57;
+    c.regions[0].series[1].style = RMC_DONUT_3D;
     c.regions[0].series[1].values = {5, 9, 14};
-    c.regions[0].legend->alignment = 4;
+    c.regions[0].legend->alignment = RMC_LEGEND_BOTTOM;
     sheet.AddCell("two series side by side", Draw(c));
   }
   {
     auto c = Cell();
     c.regions[0].series[0].values = {0, -3, 0};
-    c.regions[0].series[0].style = 53;
+    c.regions[0].series[0].style = RMC_PIE_3D;
     sheet.AddCell("nothing positive: outline", Draw(c));
   }
   {
     auto c = Cell();
     c.bgColor = 0xFF1E2630;
-    c.ctrlStyle = 2;
-    c.regions[0].series[0].style = 58;
+    c.ctrlStyle = RMC_CTRL_3D;
+    c.regions[0].series[0].style = RMC_DONUT_3D_GRADIENT;
     c.regions[0].series[0].lucent = 1;
-    c.regions[0].series[0].valueLabels = 17;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_OUT_TEXT_PERCENT;
     c.regions[0].series[0].explodeMode = 1;
     sheet.AddCell("dark background, lucent, labels", Draw(c));
   }
