@@ -2,6 +2,7 @@
 // The engine's C++ companion to rmchart.h: what tests, tools and benchmarks
 // need beyond the RMC_* calls.
 
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -29,5 +30,10 @@ RMC_API QImage RenderToImage(int32_t chartId, int32_t width, int32_t height);
 // text. The painter's state is kept. False, with nothing painted, for an
 // unknown id, a size outside the limits or no QGuiApplication.
 RMC_API bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height);
+
+// Puts `bytes` into the file `fileName` as the engine writes its own files:
+// whole or not at all, an existing target that is not a regular file left
+// alone (README.md, Files). RMC_OK or RMC_E_IO.
+RMC_API int32_t WriteWholeFile(const QString& fileName, const QByteArray& bytes);
 
 }  // namespace rmc

@@ -45,8 +45,7 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
   model.exportOnly = exportOnly;
   model.tooltipWidth = tooltipWidth;
   model.bitmapBgColor = bitmapBgColor;
-  engine.Add(std::move(model), parent);
-  return RMC_OK;
+  return engine.Add(std::move(model), parent);
 }
 
 int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
@@ -68,8 +67,8 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   ChartEntry* chart = existing;
   if (chart != nullptr) {
     engine.Replace(*chart, std::move(model), parent);
-  } else {
-    chart = &engine.Add(std::move(model), parent);
+  } else if (const int32_t added = engine.Add(std::move(model), parent, &chart); added != RMC_OK) {
+    return added;
   }
   // Drawn at once, so the host's window shows what the file holds.
   if (HaveGuiApplication()) engine.Draw(*chart);
@@ -148,8 +147,13 @@ int32_t WriteChartFile(int32_t chartId, const char* fileName) {
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
   if (name.empty()) return RMC_E_IO;
   const std::string text = FormatChartFile(chart->model);
-  // Never write a file that the reader would refuse.
+  // Never write a file that the reader would refuse: the bytes are read
+  // back with the reader's own rules before they go to disk.
   if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
+  ChartModel check;
+  if (const int32_t readable = ParseChartFile(text, check); readable != RMC_OK) {
+    return readable == RMC_E_TOOLONG ? RMC_E_TOOLONG : RMC_E_FORMAT;
+  }
   return WriteFileAtomically(name, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 

@@ -24,6 +24,9 @@ int32_t AddRegion(int32_t chartId, int32_t left, int32_t top, int32_t width, int
   if (chart->model.regions.size() >= limits::kRegionsPerChart) return RMC_E_TOOLONG;
   RegionModel region;
   region.number = engine.TakeRegionNumber();
+  // Every positive number has been handed out: a number used again would
+  // give the chart two regions that answer to it.
+  if (region.number == 0) return RMC_E_TOOLONG;
   region.left = left;
   region.top = top;
   region.width = width;

@@ -1,25 +1,214 @@
 #include "AtomicFile.h"
 
 #include <QBuffer>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "QtString.h"
 #include "rmchart.h"
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <random>
+#else
+#include <QFileInfo>
+#include <QSaveFile>
+#endif
+
 namespace rmc {
 
-int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes) {
-  if (cp1251Name.empty()) return RMC_E_IO;
-  const QString name = FromCp1251(cp1251Name);
-  if (name.endsWith(u'/') || QFileInfo(name).isDir()) return RMC_E_IO;
+#if defined(Q_OS_UNIX)
+namespace {
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Close(); }
+  int Get() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    const bool ok = ::close(fd_) == 0;
+    fd_ = -1;
+    return ok;
+  }
+
+ private:
+  int fd_;
+};
+
+// The folder part and the last part of a path ("a/b" -> "a", "b";
+// "b" -> ".", "b").
+void SplitPath(const QByteArray& path, QByteArray& folder, QByteArray& leaf) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) {
+    folder = ".";
+    leaf = path;
+  } else {
+    folder = slash == 0 ? QByteArray("/") : path.left(slash);
+    leaf = path.mid(slash + 1);
+  }
+}
+
+// The name the write replaces: a symbolic link is followed to the file it
+// names, so the link stays a link. False for a link that leads nowhere
+// (or in a loop): there is no file to replace, and making one at the link's
+// end would put it where the caller did not name.
+bool ResolveTarget(const QByteArray& name, QByteArray& target, struct stat& st, bool& exists) {
+  target = name;
+  exists = false;
+  if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+  if (S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(name.constData(), resolved) == nullptr) return false;
+    target = resolved;
+    if (::stat(target.constData(), &st) != 0) return false;
+  }
+  exists = true;
+  return true;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    left -= n;
+  }
+  return true;
+}
+
+QByteArray HiddenName(const QByteArray& leaf) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QByteArray name = "." + leaf + ".";
+  for (int i = 0; i < 8; ++i) name += kDigits[random() % (sizeof kDigits - 1)];
+  return name;
+}
+
+// A temporary file in `folder` that no one sees: an unnamed one when the
+// file system can make it (`hidden` stays empty), else a new hidden name.
+int OpenTemporary(int folderFd, const QByteArray& leaf, mode_t mode, QByteArray& hidden) {
+  hidden.clear();
+#if defined(O_TMPFILE)
+  const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (fd >= 0) return fd;
+  // Any other failure (no room, no permission) would fail the named file
+  // as well; only a file system without unnamed files falls back.
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return -1;
+#endif
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    hidden = HiddenName(leaf);
+    const int fd = ::openat(folderFd, hidden.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Gives the finished unnamed file `fd` the hidden name `hidden` in the
+// folder (through /proc, which needs no privilege, unlike AT_EMPTY_PATH).
+bool NameUnnamed(int fd, int folderFd, const QByteArray& hidden) {
+  const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+  if (::linkat(AT_FDCWD, self.constData(), folderFd, hidden.constData(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  return ::linkat(fd, "", folderFd, hidden.constData(), AT_EMPTY_PATH) == 0;
+}
+
+}  // namespace
+
+int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
+  if (systemName.isEmpty() || systemName.endsWith('/') || systemName.contains('\0')) {
+    return RMC_E_IO;
+  }
+  QByteArray target;
+  struct stat old {};
+  bool exists = false;
+  if (!ResolveTarget(systemName, target, old, exists)) return RMC_E_IO;
+  // A device, a FIFO or a socket is not ours to replace; a folder cannot be.
+  if (exists && !S_ISREG(old.st_mode)) return RMC_E_IO;
+
+  QByteArray folder, leaf;
+  SplitPath(target, folder, leaf);
+  if (leaf.isEmpty() || leaf == "." || leaf == "..") return RMC_E_IO;
+  Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.Get() < 0) return RMC_E_IO;
+
+  const mode_t mode = exists ? (old.st_mode & 07777) : 0666;  // a new file: 0666 less the umask
+  QByteArray hidden;
+  Descriptor file(OpenTemporary(folderFd.Get(), leaf, mode, hidden));
+  if (file.Get() < 0) return RMC_E_IO;
+  const bool named = !hidden.isEmpty();
+  // Removes the temporary's name, once it has one; an unnamed file goes
+  // with its descriptor.
+  auto fail = [&] {
+    if (!hidden.isEmpty()) ::unlinkat(folderFd.Get(), hidden.constData(), 0);
+    return RMC_E_IO;
+  };
+
+  if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) return fail();
+  if (exists) {
+    // The old file's owner where the process may give it (root may, others
+    // only their own; otherwise the file is the writer's, as a new one
+    // would be), then its bits exactly (the umask took some at creation,
+    // and a change of owner clears set-id bits).
+    [[maybe_unused]] const int owned = ::fchown(file.Get(), old.st_uid, old.st_gid);
+    if (::fchmod(file.Get(), old.st_mode & 07777) != 0) return fail();
+  }
+
+  if (!named) {
+    // No target yet: the unnamed file takes the name itself, in one step.
+    if (!exists) {
+      const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.Get());
+      if (::linkat(AT_FDCWD, self.constData(), folderFd.Get(), leaf.constData(),
+                   AT_SYMLINK_FOLLOW) == 0) {
+        return file.Close() ? RMC_OK : RMC_E_IO;
+      }
+      if (errno != EEXIST) {
+        if (::linkat(file.Get(), "", folderFd.Get(), leaf.constData(), AT_EMPTY_PATH) == 0) {
+          return file.Close() ? RMC_OK : RMC_E_IO;
+        }
+        if (errno != EEXIST) return RMC_E_IO;
+      }
+    }
+    hidden = HiddenName(leaf);
+    if (!NameUnnamed(file.Get(), folderFd.Get(), hidden)) return RMC_E_IO;
+  }
+  if (!file.Close()) return fail();
+  // Checked once more right before the rename: what took the name meanwhile
+  // must still be a plain file.
+  struct stat now {};
+  if (::fstatat(folderFd.Get(), leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !S_ISREG(now.st_mode)) {
+    return fail();
+  }
+  if (::renameat(folderFd.Get(), hidden.constData(), folderFd.Get(), leaf.constData()) != 0) {
+    return fail();
+  }
+  return RMC_OK;
+}
+
+#else
+
+int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
+  if (systemName.isEmpty() || systemName.endsWith('/')) return RMC_E_IO;
+  const QString name = QFile::decodeName(systemName);
+  const QFileInfo info(name);
+  if (info.exists() && !info.isFile()) return RMC_E_IO;
   QSaveFile file(name);
-  // Never fall back to writing the target in place: that could leave half
-  // a file behind.
   file.setDirectWriteFallback(false);
-  // Unbuffered, so a short write (a full disk, a size limit) shows in the
-  // count returned here; a buffered write can lose it in the final flush.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return RMC_E_IO;
   qint64 done = 0;
   while (done < bytes.size()) {
@@ -35,17 +224,31 @@ int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& byt
   return file.commit() ? RMC_OK : RMC_E_IO;
 }
 
-int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality) {
+#endif
+
+int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes) {
+  if (cp1251Name.empty()) return RMC_E_IO;
+  return WriteFileBytes(QFile::encodeName(FromCp1251(cp1251Name)), bytes);
+}
+
+int32_t WriteFileAtomically(const QString& name, const QByteArray& bytes) {
+  return WriteFileBytes(QFile::encodeName(name), bytes);
+}
+
+bool EncodeJpeg(const QImage& image, int quality, QByteArray& bytes) {
   // Encoded in memory first: an encoder failure and a disk failure are then
   // told apart, and the file is written in one checked step.
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&buffer, "jpg");
+  writer.setQuality(quality);
+  return writer.write(image) && !bytes.isEmpty();
+}
+
+int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality) {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(quality);
-    if (!writer.write(image)) return RMC_E_ENCODE;
-  }
+  if (!EncodeJpeg(image, quality, bytes)) return RMC_E_ENCODE;
   return WriteFileAtomically(cp1251Name, bytes);
 }
 

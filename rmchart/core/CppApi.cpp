@@ -1,5 +1,6 @@
 // The C++ companion (rmchart_cpp.h).
 
+#include "AtomicFile.h"
 #include "Engine.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
@@ -29,6 +30,10 @@ bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t 
   const ChartEntry* chart = engine.Find(chartId);
   if (chart == nullptr || !SizeAllowed(width, height)) return false;
   return engine.Render(*chart, painter, QSize(width, height));
+}
+
+int32_t WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+  return WriteFileAtomically(fileName, bytes);
 }
 
 }  // namespace rmc

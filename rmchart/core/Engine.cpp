@@ -1,12 +1,18 @@
 #include "Engine.h"
 
 #include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
+#include <climits>
 
 #include "CurrentPart.h"
 #include "Limits.h"
 #include "Renderer.h"
 #include "StyleCodes.h"
+#include "SvgText.h"
 
 namespace rmc {
 
@@ -35,8 +41,13 @@ Engine::~Engine() {
     }
   }
   // The charts go while the engine is still whole: a widget's teardown may
-  // call back into it.
-  charts_.clear();
+  // call back into it (so the registry's lock is not held meanwhile).
+  std::map<int32_t, std::shared_ptr<ChartEntry>> charts;
+  {
+    std::lock_guard lock(registry_);
+    charts.swap(charts_);
+  }
+  charts.clear();
 }
 
 bool SizeAllowed(int32_t width, int32_t height) {
@@ -44,9 +55,34 @@ bool SizeAllowed(int32_t width, int32_t height) {
          int64_t{width} * height <= limits::kPixels;
 }
 
-ChartEntry* Engine::Find(int32_t chartId) {
+ChartEntry* Engine::Find(int32_t chartId) { return Share(chartId).get(); }
+
+std::shared_ptr<ChartEntry> Engine::Share(int32_t chartId) {
+  std::lock_guard lock(registry_);
   const auto found = charts_.find(chartId);
-  return found == charts_.end() ? nullptr : found->second.get();
+  return found == charts_.end() ? nullptr : found->second;
+}
+
+std::size_t Engine::ChartCount() {
+  std::lock_guard lock(registry_);
+  return charts_.size();
+}
+
+int32_t Engine::TakeRegionNumber() {
+  int64_t next = nextRegion_.load(std::memory_order_relaxed);
+  do {
+    if (next > INT32_MAX) return 0;
+  } while (!nextRegion_.compare_exchange_weak(next, next + 1, std::memory_order_relaxed));
+  return static_cast<int32_t>(next);
+}
+
+void Engine::MoveRegionsPast(const ChartModel& model) {
+  int64_t highest = 0;
+  for (const RegionModel& r : model.regions) highest = std::max<int64_t>(highest, r.number);
+  int64_t next = nextRegion_.load(std::memory_order_relaxed);
+  while (next <= highest &&
+         !nextRegion_.compare_exchange_weak(next, highest + 1, std::memory_order_relaxed)) {
+  }
 }
 
 RegionModel* Engine::FindRegion(ChartEntry& chart, int32_t number) {
@@ -62,19 +98,30 @@ SeriesModel* Engine::FindSeries(RegionModel& region, int32_t number) {
   return &region.series[static_cast<std::size_t>(number) - 1];
 }
 
-ChartEntry& Engine::Add(ChartModel model, RMC_HWND parent) {
-  auto entry = std::make_unique<ChartEntry>();
+int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added) {
+  auto entry = std::make_shared<ChartEntry>();
   entry->model = std::move(model);
+  MoveRegionsPast(entry->model);
   ChartEntry& chart = *entry;
-  charts_[chart.model.id] = std::move(entry);
+  {
+    std::lock_guard lock(registry_);
+    if (charts_.count(chart.model.id) != 0) return RMC_E_EXISTS;
+    if (charts_.size() >= limits::kCharts) return RMC_E_TOOLONG;
+    charts_.emplace(chart.model.id, std::move(entry));
+  }
+  // A chart with a widget is used on its window's thread only, so no other
+  // call reaches it before its widget is there.
   if (parent != nullptr && chart.model.exportOnly == 0) {
     AttachView(chart, reinterpret_cast<QWidget*>(parent));
   }
-  return chart;
+  if (added != nullptr) *added = &chart;
+  return RMC_OK;
 }
 
 void Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
+  MoveRegionsPast(model);
   chart.model = std::move(model);
+  chart.layouts.Clear();
   QWidget* parentWidget = chart.model.exportOnly == 0 ? reinterpret_cast<QWidget*>(parent) : nullptr;
   if (chart.view && chart.view->parentWidget() == parentWidget && parentWidget != nullptr) {
     PlaceView(chart);
@@ -84,7 +131,20 @@ void Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
   if (parentWidget != nullptr) AttachView(chart, parentWidget);
 }
 
-void Engine::Remove(int32_t chartId) { charts_.erase(chartId); }
+void Engine::Remove(int32_t chartId) {
+  std::shared_ptr<ChartEntry> gone;
+  {
+    std::lock_guard lock(registry_);
+    const auto found = charts_.find(chartId);
+    if (found == charts_.end()) return;
+    gone = std::move(found->second);
+    charts_.erase(found);
+  }
+  // The entry (and its widget) goes outside the registry's lock, once the
+  // last call using it lets go.
+  gone.reset();
+  pictures_.Release(chartId);
+}
 
 void Engine::AttachView(ChartEntry& chart, QWidget* parent) {
   chart.view = new ChartView(parent);
@@ -121,11 +181,19 @@ QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRati
 
 bool Engine::Render(const ChartEntry& chart, QPainter& painter, QSize size) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  // An SVG is XML: its texts and font name must be ones XML can carry.
+  if (painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::SVG) {
+    return PaintChart(painter, SvgSafeChart(chart.model), Picture(chart.model), size);
+  }
   return PaintChart(painter, chart.model, Picture(chart.model), size);
 }
 
 QImage Engine::Picture(const ChartModel& model) {
-  return ShowsPicture(model) ? pictures_.Get(model.bgImage) : QImage();
+  if (!ShowsPicture(model)) {
+    pictures_.Release(model.id);
+    return {};
+  }
+  return pictures_.Get(model.bgImage, model.id);
 }
 
 int32_t Engine::Draw(ChartEntry& chart) {

@@ -1,11 +1,20 @@
 #pragma once
 // The registry of charts by id, the process-wide region sequence, and the
 // steps that several calls share (attaching the widget, drawing).
+//
+// Threads: the registry has a lock of its own, held only to find, add or
+// remove a chart, never while a chart is worked on; each chart has its lock
+// (ChartEntry::lock), which a call holds for as long as it uses the chart
+// (EngineCall.h). So calls on different charts run side by side, drawing
+// included, and calls on one chart take turns. The region sequence is a
+// lock-free counter.
 
 #include <QImage>
 #include <QSize>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "ChartEntry.h"
 #include "PictureCache.h"
@@ -25,23 +34,35 @@ class Engine {
   static Engine& Instance();
 
   ChartEntry* Find(int32_t chartId);
+  // The chart kept alive for a caller that locks it (EngineCall.h): it
+  // stays whole even when another call removes it from the registry.
+  std::shared_ptr<ChartEntry> Share(int32_t chartId);
   // Region `number` of the chart; when a loaded chart and a newer region
   // share a number, the region added last wins.
   static RegionModel* FindRegion(ChartEntry& chart, int32_t number);
   // Series `number` (1-based) of a region, or null.
   static SeriesModel* FindSeries(RegionModel& region, int32_t number);
 
-  std::size_t ChartCount() const { return charts_.size(); }
+  std::size_t ChartCount();
 
-  // Adds a chart with this model (its id must be free) and, for a non-null
-  // parent of a chart that is not export-only, its widget.
-  ChartEntry& Add(ChartModel model, RMC_HWND parent);
+  // Adds a chart with this model and, for a non-null parent of a chart that
+  // is not export-only, its widget. RMC_E_EXISTS when the id is taken,
+  // RMC_E_TOOLONG when the registry is full; both checked and the chart
+  // added in one step, so racing callers never pass the limit. The region
+  // sequence moves past the model's regions.
+  int32_t Add(ChartModel model, RMC_HWND parent, ChartEntry** added = nullptr);
   // Gives an existing chart a new model; the widget stays when the parent
-  // is the same, so the host keeps seeing one child.
+  // is the same, so the host keeps seeing one child. The region sequence
+  // moves past the model's regions.
   void Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent);
   void Remove(int32_t chartId);
 
-  int32_t TakeRegionNumber() { return nextRegion_++; }
+  // The next region number, or 0 once the sequence has given out every
+  // positive int32 (a region call then adds no region).
+  int32_t TakeRegionNumber();
+  // Moves the sequence past `model`'s region numbers, so a region added to
+  // a loaded chart never takes a number the chart already has.
+  void MoveRegionsPast(const ChartModel& model);
 
   // Renders the chart at its own size into its widget (RMC_DRAW).
   int32_t Draw(ChartEntry& chart);
@@ -63,8 +84,11 @@ class Engine {
   // style shows none (the file is then not read).
   QImage Picture(const ChartModel& model);
 
-  std::map<int32_t, std::unique_ptr<ChartEntry>> charts_;
-  int32_t nextRegion_ = 1;
+  std::mutex registry_;
+  std::map<int32_t, std::shared_ptr<ChartEntry>> charts_;
+  // 64 bits, so that the last int32 number can be handed out and the
+  // counter still tell that the sequence is used up.
+  std::atomic<int64_t> nextRegion_{1};
   PictureCache pictures_;
 };
 

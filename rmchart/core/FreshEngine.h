@@ -16,6 +16,8 @@
 // Internal to the engine's build and its tests: not part of rmchart.h or
 // rmchart_cpp.h, and not installed.
 
+#include <cstddef>
+
 #include "rmchart.h"
 
 namespace rmc {
@@ -26,6 +28,10 @@ class RMC_API FreshEngine {
   ~FreshEngine();
   FreshEngine(const FreshEngine&) = delete;
   FreshEngine& operator=(const FreshEngine&) = delete;
+
+  // The background pictures this engine keeps decoded, and their bytes.
+  std::size_t KeptPictureCount() const;
+  std::size_t KeptPictureBytes() const;
 
  private:
   struct State;

@@ -21,5 +21,9 @@ inline constexpr int64_t kPixels = 64LL * 1024 * 1024;    // pixels per picture
 inline constexpr int32_t kCoordinate = 1'000'000;         // |left|, |top|, |width|, |height| of a region
 inline constexpr int32_t kFontSize = 1000;                // points
 inline constexpr std::size_t kChartFileBytes = 64 * 1024 * 1024;
+// Decoded background pictures kept between draws, for all charts together:
+// two of the largest pictures a chart may show. A picture beyond it is
+// decoded for every draw instead of kept.
+inline constexpr std::size_t kPictureCacheBytes = 512 * 1024 * 1024;
 
 }  // namespace rmc::limits

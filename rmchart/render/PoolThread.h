@@ -12,8 +12,11 @@
 namespace rmc {
 
 // Calls `work` on a thread of the global pool and returns when it is done;
-// calls it right here when the caller already is a pool thread or the pool
-// has no free thread (so it can never wait for itself).
+// calls it right here when the caller already is a pool thread, the pool
+// has no free thread (so it can never wait for itself), or the thread the
+// pool meant to start does not come (Qt cannot always start one when memory
+// is short, and then never runs the task): a draw never waits on a thread
+// that does not exist.
 void RunOnPoolThread(const std::function<void()>& work);
 
 }  // namespace rmc

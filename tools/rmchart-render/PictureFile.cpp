@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "rmchart_cpp.h"
@@ -54,11 +53,6 @@ bool PaintPng(int32_t chartId, QSize size, QBuffer& out) {
   return !image.isNull() && image.save(&out, "png");
 }
 
-bool Replace(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 }  // namespace
 
 bool PictureFormatOf(const QString& fileName, PictureFormat& format) {
@@ -83,5 +77,5 @@ bool WritePictureFile(int32_t chartId, QSize size, PictureFormat format, const Q
     case PictureFormat::Jpeg: return false;
   }
   out.close();
-  return painted && !bytes.isEmpty() && Replace(fileName, bytes);
+  return painted && !bytes.isEmpty() && rmc::WriteWholeFile(fileName, bytes) == RMC_OK;
 }
