@@ -8,6 +8,7 @@
 #include "AtomicFile.h"
 #include "ChartFile.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "QtString.h"
 #include "TraceLine.h"
@@ -54,6 +55,7 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   std::string name;
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
   if (!rules::Coordinate(x) || !rules::Coordinate(y)) return RMC_E_ARGUMENT;
+  if (!Engine::MayHost(parent, exportOnly)) return RMC_E_THREAD;
   ChartEntry* existing = engine.Find(chartId);
   if (existing == nullptr && engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
   ChartModel model;
@@ -65,9 +67,12 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   model.y = y;
   model.exportOnly = exportOnly;
   ChartEntry* chart = existing;
+  // A new chart stays locked for this call until it has been drawn.
+  std::unique_lock<std::recursive_mutex> newChart;
   if (chart != nullptr) {
     engine.Replace(*chart, std::move(model), parent);
-  } else if (const int32_t added = engine.Add(std::move(model), parent, &chart); added != RMC_OK) {
+  } else if (const int32_t added = engine.Add(std::move(model), parent, &chart, &newChart);
+             added != RMC_OK) {
     return added;
   }
   // Drawn at once, so the host's window shows what the file holds.
@@ -165,8 +170,8 @@ int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, 
                         int32_t height, uint32_t bgColor, int32_t ctrlStyle, int32_t exportOnly,
                         const char* bgImage, const char* fontName, int32_t tooltipWidth,
                         uint32_t bitmapBgColor) {
-  const int32_t result = CreateChart(parent, chartId, x, y, width, height, bgColor, ctrlStyle,
-                                     exportOnly, bgImage, fontName, tooltipWidth, bitmapBgColor);
+  const int32_t result = ChartCall(chartId, [&] { return CreateChart(parent, chartId, x, y, width, height, bgColor, ctrlStyle,
+                                     exportOnly, bgImage, fontName, tooltipWidth, bitmapBgColor); });
   if (TraceActive()) {
     TraceLine("RMC_CREATECHART").Window(parent).Int(chartId).Int(x).Int(y).Int(width).Int(height)
         .Color(bgColor).Int(ctrlStyle).Int(exportOnly).Text(bgImage).Text(fontName)
@@ -177,7 +182,7 @@ int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, 
 
 int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
                                 int32_t exportOnly, const char* fileName) {
-  const int32_t result = CreateChartFromFile(parent, chartId, x, y, exportOnly, fileName);
+  const int32_t result = ChartCall(chartId, [&] { return CreateChartFromFile(parent, chartId, x, y, exportOnly, fileName); });
   if (TraceActive()) {
     TraceLine("RMC_CREATECHARTFROMFILE").Window(parent).Int(chartId).Int(x).Int(y)
         .Int(exportOnly).Text(fileName).Emit(result);
@@ -187,7 +192,7 @@ int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int
 
 int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t reserved,
                         int32_t relayout) {
-  const int32_t result = SetCtrlSize(chartId, width, height, relayout);
+  const int32_t result = ChartCall(chartId, [&] { return SetCtrlSize(chartId, width, height, relayout); });
   if (TraceActive()) {
     TraceLine("RMC_SETCTRLSIZE").Int(chartId).Int(width).Int(height).Int(reserved).Int(relayout)
         .Emit(result);
@@ -196,26 +201,26 @@ int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t 
 }
 
 int32_t RMC_SETCTRLSTYLE(int32_t chartId, int32_t ctrlStyle) {
-  const int32_t result = SetCtrlStyle(chartId, ctrlStyle);
+  const int32_t result = ChartCall(chartId, [&] { return SetCtrlStyle(chartId, ctrlStyle); });
   if (TraceActive()) TraceLine("RMC_SETCTRLSTYLE").Int(chartId).Int(ctrlStyle).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW(int32_t chartId) {
-  const int32_t result = Draw(chartId);
+  const int32_t result = ChartCall(chartId, [&] { return Draw(chartId); });
   if (TraceActive()) TraceLine("RMC_DRAW").Int(chartId).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW2CLIPBOARD(int32_t chartId, int32_t format) {
-  const int32_t result = DrawToClipboard(chartId);
+  const int32_t result = ChartCall(chartId, [&] { return DrawToClipboard(chartId); });
   if (TraceActive()) TraceLine("RMC_DRAW2CLIPBOARD").Int(chartId).Int(format).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int32_t height,
                       int32_t quality) {
-  const int32_t result = DrawToFile(chartId, fileName, width, height, quality);
+  const int32_t result = ChartCall(chartId, [&] { return DrawToFile(chartId, fileName, width, height, quality); });
   if (TraceActive()) {
     TraceLine("RMC_DRAW2FILE").Int(chartId).Text(fileName).Int(width).Int(height).Int(quality)
         .Emit(result);
@@ -224,7 +229,7 @@ int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int3
 }
 
 int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName) {
-  const int32_t result = WriteChartFile(chartId, fileName);
+  const int32_t result = ChartCall(chartId, [&] { return WriteChartFile(chartId, fileName); });
   if (TraceActive()) TraceLine("RMC_WRITERMCFILE").Int(chartId).Text(fileName).Emit(result);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "ApiSupport.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -88,7 +89,7 @@ int32_t SetCaptionText(int32_t chartId, int32_t regionNumber, const char* text) 
 extern "C" {
 
 int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
-  const int32_t result = AddRegionRecord(chartId, region);
+  const int32_t result = ChartCall(chartId, [&] { return AddRegionRecord(chartId, region); });
   if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) TraceLine("RMC_ADDREGIONI").Int(chartId).Region(region).Emit(result);
   return result;
@@ -96,7 +97,7 @@ int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
 
 int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
                       const char* footer, int32_t border) {
-  const int32_t result = AddRegionPlain(chartId, left, top, width, height, footer, border);
+  const int32_t result = ChartCall(chartId, [&] { return AddRegionPlain(chartId, left, top, width, height, footer, border); });
   if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) {
     TraceLine("RMC_ADDREGION").Int(chartId).Int(left).Int(top).Int(width).Int(height)
@@ -106,7 +107,7 @@ int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width,
 }
 
 int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord* caption) {
-  const int32_t result = AddCaption(chartId, region, caption);
+  const int32_t result = ChartCall(chartId, [&] { return AddCaption(chartId, region, caption); });
   if (TraceActive()) {
     TraceLine("RMC_ADDCAPTIONI").Int(chartId).Int(region).Caption(caption).Emit(result);
   }
@@ -114,7 +115,7 @@ int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord
 }
 
 int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text) {
-  const int32_t result = SetCaptionText(chartId, region, text);
+  const int32_t result = ChartCall(chartId, [&] { return SetCaptionText(chartId, region, text); });
   if (TraceActive()) TraceLine("RMC_SETCAPTIONTEXT").Int(chartId).Int(region).Text(text).Emit(result);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "ApiSupport.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -113,9 +114,9 @@ int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* val
                               int32_t valueCount, const int32_t* colors, int32_t colorCount,
                               int32_t style, int32_t alignment, int32_t explodeMode, int32_t lucent,
                               int32_t valueLabels, int32_t hatchMode, int32_t startAngle) {
-  const int32_t result = AddSeries(chartId, region, values, valueCount, colors, colorCount, style,
+  const int32_t result = ChartCall(chartId, [&] { return AddSeries(chartId, region, values, valueCount, colors, colorCount, style,
                                    alignment, explodeMode, lucent, valueLabels, hatchMode,
-                                   startAngle);
+                                   startAngle); });
   if (TraceActive()) {
     TraceLine("RMC_ADDGRIDLESSSERIES").Int(chartId).Int(region).Reals(values, valueCount)
         .Int(valueCount).Colors(colors, colorCount).Int(colorCount).Int(style).Int(alignment)
@@ -127,7 +128,7 @@ int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* val
 
 int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series, const double* values,
                           int32_t count, int32_t firstIndex) {
-  const int32_t result = SetData(chartId, region, series, values, count, firstIndex);
+  const int32_t result = ChartCall(chartId, [&] { return SetData(chartId, region, series, values, count, firstIndex); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESDATA").Int(chartId).Int(region).Int(series).Reals(values, count)
         .Int(count).Int(firstIndex).Emit(result);
@@ -137,7 +138,7 @@ int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series, const
 
 int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const int32_t* colors,
                                int32_t count) {
-  const int32_t result = SetColors(chartId, region, colors, count);
+  const int32_t result = ChartCall(chartId, [&] { return SetColors(chartId, region, colors, count); });
   if (TraceActive()) {
     TraceLine("RMC_SETSINGLEBARCOLORS").Int(chartId).Int(region).Colors(colors, count).Int(count)
         .Emit(result);
@@ -147,7 +148,7 @@ int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const int32_t* c
 
 int32_t RMC_SETSERIESDATARANGE(int32_t chartId, int32_t region, int32_t series, int32_t first,
                                int32_t last) {
-  const int32_t result = SetRange(chartId, region, series, first, last);
+  const int32_t result = ChartCall(chartId, [&] { return SetRange(chartId, region, series, first, last); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESDATARANGE").Int(chartId).Int(region).Int(series).Int(first).Int(last)
         .Emit(result);
@@ -156,8 +157,7 @@ int32_t RMC_SETSERIESDATARANGE(int32_t chartId, int32_t region, int32_t series, 
 }
 
 int32_t RMC_SETSERIESSTYLE(int32_t chartId, int32_t region, int32_t series, int32_t style) {
-  const int32_t result =
-      SetSetting(chartId, region, series, style, &SeriesModel::style, rules::SeriesStyle);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, style, &SeriesModel::style, rules::SeriesStyle); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESSTYLE").Int(chartId).Int(region).Int(series).Int(style).Emit(result);
   }
@@ -165,7 +165,7 @@ int32_t RMC_SETSERIESSTYLE(int32_t chartId, int32_t region, int32_t series, int3
 }
 
 int32_t RMC_SETSERIESLUCENT(int32_t chartId, int32_t region, int32_t series, int32_t lucent) {
-  const int32_t result = SetSetting(chartId, region, series, lucent, &SeriesModel::lucent, nullptr);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, lucent, &SeriesModel::lucent, nullptr); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESLUCENT").Int(chartId).Int(region).Int(series).Int(lucent).Emit(result);
   }
@@ -174,8 +174,7 @@ int32_t RMC_SETSERIESLUCENT(int32_t chartId, int32_t region, int32_t series, int
 
 int32_t RMC_SETSERIESEXPLODEMODE(int32_t chartId, int32_t region, int32_t series,
                                  int32_t explodeMode) {
-  const int32_t result =
-      SetSetting(chartId, region, series, explodeMode, &SeriesModel::explodeMode, nullptr);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, explodeMode, &SeriesModel::explodeMode, nullptr); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESEXPLODEMODE").Int(chartId).Int(region).Int(series).Int(explodeMode)
         .Emit(result);

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
 
@@ -14,26 +15,32 @@ std::vector<std::string> TakeTraceLines() { return TraceSink::Instance().TakeCap
 void StopTraceCapture() { TraceSink::Instance().StopCapture(); }
 
 QImage LastImage(int32_t chartId) {
-  const ChartEntry* chart = Engine::Instance().Find(chartId);
-  return chart != nullptr ? chart->lastImage : QImage();
+  return CompanionCall(chartId, QImage(), [&] {
+    const ChartEntry* chart = Engine::Instance().Find(chartId);
+    return chart != nullptr ? chart->lastImage : QImage();
+  });
 }
 
 QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
-  Engine& engine = Engine::Instance();
-  const ChartEntry* chart = engine.Find(chartId);
-  if (chart == nullptr || !SizeAllowed(width, height)) return {};
-  return engine.Render(*chart, QSize(width, height));
+  return CompanionCall(chartId, QImage(), [&] {
+    Engine& engine = Engine::Instance();
+    const ChartEntry* chart = engine.Find(chartId);
+    if (chart == nullptr || !SizeAllowed(width, height)) return QImage();
+    return engine.Render(*chart, QSize(width, height));
+  });
 }
 
 bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height) {
-  Engine& engine = Engine::Instance();
-  const ChartEntry* chart = engine.Find(chartId);
-  if (chart == nullptr || !SizeAllowed(width, height)) return false;
-  return engine.Render(*chart, painter, QSize(width, height));
+  return CompanionCall(chartId, false, [&] {
+    Engine& engine = Engine::Instance();
+    const ChartEntry* chart = engine.Find(chartId);
+    if (chart == nullptr || !SizeAllowed(width, height)) return false;
+    return engine.Render(*chart, painter, QSize(width, height));
+  });
 }
 
 int32_t WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-  return WriteFileAtomically(fileName, bytes);
+  return EngineCall([&] { return WriteFileAtomically(fileName, bytes); });
 }
 
 }  // namespace rmc

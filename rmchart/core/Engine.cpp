@@ -3,11 +3,13 @@
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
 
+#include "CallScope.h"
 #include "CurrentPart.h"
 #include "Limits.h"
 #include "Renderer.h"
@@ -55,7 +57,17 @@ bool SizeAllowed(int32_t width, int32_t height) {
          int64_t{width} * height <= limits::kPixels;
 }
 
-ChartEntry* Engine::Find(int32_t chartId) { return Share(chartId).get(); }
+ChartEntry* Engine::Find(int32_t chartId) {
+  if (const CallScope* scope = CallScope::Current(); scope != nullptr && scope->chartId == chartId) {
+    return scope->chart;
+  }
+  return Share(chartId).get();
+}
+
+bool Engine::MayHost(RMC_HWND parent, int32_t exportOnly) {
+  if (parent == nullptr || exportOnly != 0) return true;
+  return reinterpret_cast<QWidget*>(parent)->thread() == QThread::currentThread();
+}
 
 std::shared_ptr<ChartEntry> Engine::Share(int32_t chartId) {
   std::lock_guard lock(registry_);
@@ -98,22 +110,26 @@ SeriesModel* Engine::FindSeries(RegionModel& region, int32_t number) {
   return &region.series[static_cast<std::size_t>(number) - 1];
 }
 
-int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added) {
+int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added,
+                    std::unique_lock<std::recursive_mutex>* hold) {
+  if (!MayHost(parent, model.exportOnly)) return RMC_E_THREAD;
   auto entry = std::make_shared<ChartEntry>();
   entry->model = std::move(model);
   MoveRegionsPast(entry->model);
   ChartEntry& chart = *entry;
+  const bool windowed = parent != nullptr && chart.model.exportOnly == 0;
+  if (windowed) chart.owner.store(QThread::currentThread());
+  std::unique_lock<std::recursive_mutex> held(chart.lock);
   {
     std::lock_guard lock(registry_);
     if (charts_.count(chart.model.id) != 0) return RMC_E_EXISTS;
     if (charts_.size() >= limits::kCharts) return RMC_E_TOOLONG;
     charts_.emplace(chart.model.id, std::move(entry));
   }
+  if (hold != nullptr) *hold = std::move(held);
   // A chart with a widget is used on its window's thread only, so no other
   // call reaches it before its widget is there.
-  if (parent != nullptr && chart.model.exportOnly == 0) {
-    AttachView(chart, reinterpret_cast<QWidget*>(parent));
-  }
+  if (windowed) AttachView(chart, reinterpret_cast<QWidget*>(parent));
   if (added != nullptr) *added = &chart;
   return RMC_OK;
 }
@@ -147,6 +163,7 @@ void Engine::Remove(int32_t chartId) {
 }
 
 void Engine::AttachView(ChartEntry& chart, QWidget* parent) {
+  chart.owner.store(parent->thread());
   chart.view = new ChartView(parent);
   PlaceView(chart);
   chart.view->show();
@@ -155,7 +172,8 @@ void Engine::AttachView(ChartEntry& chart, QWidget* parent) {
   // deletes the widget with it; the chart is dropped so later calls on the
   // id fail cleanly instead of reaching a dead window.
   chart.parentWatch = QObject::connect(parent, &QObject::destroyed, [this, chartId] {
-    if (ChartEntry* gone = Find(chartId)) {
+    if (const std::shared_ptr<ChartEntry> gone = Share(chartId)) {
+      std::lock_guard lock(gone->lock);
       QObject::disconnect(gone->parentWatch);
       gone->parentWatch = {};
       gone->view.clear();  // Qt deletes it with its parent

@@ -33,6 +33,9 @@ class Engine {
   // The current engine (CurrentPart.h).
   static Engine& Instance();
 
+  // Within a call (EngineCall.h) on `chartId`, the chart that call holds
+  // (or null when there was none at its start): what a call finds does not
+  // change under it. Otherwise the registry's chart of this id.
   ChartEntry* Find(int32_t chartId);
   // The chart kept alive for a caller that locks it (EngineCall.h): it
   // stays whole even when another call removes it from the registry.
@@ -50,7 +53,13 @@ class Engine {
   // RMC_E_TOOLONG when the registry is full; both checked and the chart
   // added in one step, so racing callers never pass the limit. The region
   // sequence moves past the model's regions.
-  int32_t Add(ChartModel model, RMC_HWND parent, ChartEntry** added = nullptr);
+  // With `hold`, the new chart is locked for the caller before any other
+  // call can find it.
+  int32_t Add(ChartModel model, RMC_HWND parent, ChartEntry** added = nullptr,
+              std::unique_lock<std::recursive_mutex>* hold = nullptr);
+  // False when `parent` is a window of another thread than the caller's:
+  // a chart's widget is made and used on its window's thread only.
+  static bool MayHost(RMC_HWND parent, int32_t exportOnly);
   // Gives an existing chart a new model; the widget stays when the parent
   // is the same, so the host keeps seeing one child. The region sequence
   // moves past the model's regions.

@@ -18,10 +18,40 @@ constexpr int kPickUpWaitMs = 2000;
 
 // Shared by the caller and the task, so the task may outlive the call: a
 // task that runs after its work was taken back finds it claimed and leaves.
+// The atomics also order the work's memory between the two threads for
+// tools that cannot see inside Qt's semaphores (ThreadSanitizer with an
+// uninstrumented Qt).
 struct Handoff {
   std::atomic<bool> claimed{false};
+  std::atomic<bool> finished{false};
   QSemaphore pickedUp;
   QSemaphore done;
+};
+
+// Hands one piece of work to a pool thread. Its fields are written here and
+// read there; `published` orders them for tools that cannot see Qt's own
+// hand-over (the pool's lock is inside Qt).
+std::atomic<uint64_t> published{0};
+
+class PaintTask : public QRunnable {
+ public:
+  PaintTask(std::shared_ptr<Handoff> handoff, const std::function<void()>* job)
+      : handoff_(std::move(handoff)), job_(job) {
+    published.fetch_add(1, std::memory_order_release);
+  }
+  void run() override {
+    (void)published.load(std::memory_order_acquire);
+    Handoff& h = *handoff_;
+    if (h.claimed.exchange(true, std::memory_order_acq_rel)) return;  // taken back: the job is gone
+    h.pickedUp.release();
+    (*job_)();
+    h.finished.store(true, std::memory_order_release);
+    h.done.release();
+  }
+
+ private:
+  const std::shared_ptr<Handoff> handoff_;
+  const std::function<void()>* const job_;
 };
 
 }  // namespace
@@ -33,13 +63,7 @@ void RunOnPoolThread(const std::function<void()>& work) {
     return;
   }
   auto handoff = std::make_shared<Handoff>();
-  const std::function<void()>* job = &work;
-  QRunnable* task = QRunnable::create([handoff, job] {
-    if (handoff->claimed.exchange(true)) return;  // taken back: `job` is gone
-    handoff->pickedUp.release();
-    (*job)();
-    handoff->done.release();
-  });
+  auto* task = new PaintTask(handoff, &work);
   // tryStart never queues: with every pool thread busy the work would wait
   // behind others' tasks, so it runs here instead.
   if (!pool->tryStart(task)) {
@@ -47,17 +71,15 @@ void RunOnPoolThread(const std::function<void()>& work) {
     work();
     return;
   }
-  if (handoff->pickedUp.tryAcquire(1, kPickUpWaitMs)) {
-    handoff->done.acquire();
-    return;
+  if (!handoff->pickedUp.tryAcquire(1, kPickUpWaitMs)) {
+    if (!handoff->claimed.exchange(true, std::memory_order_acq_rel)) {
+      work();  // the thread never came: the draw does not wait for it
+      return;
+    }
+    handoff->pickedUp.acquire();  // it came just now
   }
-  if (!handoff->claimed.exchange(true)) {
-    work();  // the thread never came: the draw does not wait for it
-    return;
-  }
-  // It came just now: wait for it to finish.
-  handoff->pickedUp.acquire();
   handoff->done.acquire();
+  (void)handoff->finished.load(std::memory_order_acquire);
 }
 
 }  // namespace rmc

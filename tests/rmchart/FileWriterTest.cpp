@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -103,16 +104,21 @@ TEST_F(FileWriterTest, TargetsThatAreNotRegularFilesAreRefusedAndLeftAsTheyAre) 
   }
 }
 
+// A device node of our own (a twin of /dev/null), so that a writer gone
+// wrong cannot harm the system's.
 TEST_F(FileWriterTest, DevicesAreRefused) {
-  // /dev/null would take any bytes; replacing it would be the harm.
+  const std::string device = Path("null.jpg");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "no right to make a device node here";
+  }
   struct stat st {};
-  ASSERT_EQ(::stat("/dev/null", &st), 0);
-  EXPECT_EQ(RMC_WRITERMCFILE(kChart, "/dev/null"), RMC_E_IO);
-  EXPECT_EQ(RMC_DRAW2FILE(kChart, "/dev/null", 10, 10, 50), RMC_E_IO);
+  ASSERT_EQ(::stat(device.c_str(), &st), 0);
+  for (const Writer& w : Writers()) EXPECT_FALSE(w.write(device)) << w.extension;
   struct stat after {};
-  ASSERT_EQ(::stat("/dev/null", &after), 0);
+  ASSERT_EQ(::stat(device.c_str(), &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
   EXPECT_EQ(after.st_ino, st.st_ino);
+  EXPECT_EQ(after.st_rdev, st.st_rdev);
 }
 
 TEST_F(FileWriterTest, TheOldFilesModeIsKeptAndANewFileFollowsTheUmask) {
