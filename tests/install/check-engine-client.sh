@@ -26,7 +26,7 @@ soname=$(readelf -d "$library" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1
 [[ -f $usr/include/rmchart.h ]] || fail "no include/rmchart.h"
 # What the SONAME stands for: the RMC_* calls and the C++ companion the
 # tree's tools use, none of the engine's inner functions or the code page.
-companion='StartTraceCapture|TakeTraceLines|StopTraceCapture|LastImage|RenderToImage|RenderToPainter|FreshEngine::~?FreshEngine|ParseChartFile|FormatChartFile'
+companion='StartTraceCapture|TakeTraceLines|StopTraceCapture|LastImage|RenderToImage|RenderToPainter|WriteWholeFile|FreshEngine::(~?FreshEngine|KeptPicture(Count|Bytes))|ParseChartFile|FormatChartFile'
 inner=$(nm -D --defined-only "$library" 2>/dev/null | awk '{print $3}' | c++filt | grep -E 'rmc::|Cp1251' |
   grep -vE "^([A-Za-z:<>_ ]+ )?rmc::($companion)(\[abi:cxx11\])?\(" || true)
 [[ -z $inner ]] || fail "the library exports inner symbols: $(head -n5 <<<"$inner")"
