@@ -70,7 +70,7 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   // A new chart stays locked for this call until it has been drawn.
   std::unique_lock<std::recursive_mutex> newChart;
   if (chart != nullptr) {
-    engine.Replace(*chart, std::move(model), parent);
+    if (const int32_t r = engine.Replace(*chart, std::move(model), parent); r != RMC_OK) return r;
   } else if (const int32_t added = engine.Add(std::move(model), parent, &chart, &newChart);
              added != RMC_OK) {
     return added;

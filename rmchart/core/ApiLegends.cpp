@@ -43,6 +43,13 @@ int32_t AddLegend(int32_t chartId, int32_t regionNumber, const char* text, int32
   legend.textColor = textColor;
   legend.fontSize = fontSize;
   legend.bold = bold;
+  const std::size_t old = region->legend ? region->legend->text.size() : 0;
+  if (const int32_t r = Engine::Instance().Admit(
+          *Engine::Instance().Find(chartId), 0,
+          static_cast<int64_t>(legend.text.size()) - static_cast<int64_t>(old));
+      r != RMC_OK) {
+    return r;
+  }
   region->legend = std::move(legend);  // a second legend replaces the first
   return RMC_OK;
 }
@@ -52,6 +59,12 @@ int32_t SetLegendText(int32_t chartId, int32_t regionNumber, const char* text) {
   if (const int32_t r = FindLegend(chartId, regionNumber, legend); r != RMC_OK) return r;
   std::string copy;
   if (const int32_t r = CopyText(text, limits::kText, copy); r != RMC_OK) return r;
+  if (const int32_t r = Engine::Instance().Admit(
+          *Engine::Instance().Find(chartId), 0,
+          static_cast<int64_t>(copy.size()) - static_cast<int64_t>(legend->text.size()));
+      r != RMC_OK) {
+    return r;
+  }
   legend->text = std::move(copy);
   return RMC_OK;
 }

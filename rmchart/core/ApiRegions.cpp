@@ -23,11 +23,16 @@ int32_t AddRegion(int32_t chartId, int32_t left, int32_t top, int32_t width, int
     return RMC_E_ARGUMENT;
   }
   if (chart->model.regions.size() >= limits::kRegionsPerChart) return RMC_E_TOOLONG;
+  const auto footerBytes = static_cast<int64_t>(footer.size());
+  if (const int32_t r = engine.Admit(*chart, 0, footerBytes); r != RMC_OK) return r;
   RegionModel region;
   region.number = engine.TakeRegionNumber();
   // Every positive number has been handed out: a number used again would
   // give the chart two regions that answer to it.
-  if (region.number == 0) return RMC_E_TOOLONG;
+  if (region.number == 0) {
+    engine.Admit(*chart, 0, -footerBytes);
+    return RMC_E_TOOLONG;
+  }
   region.left = left;
   region.top = top;
   region.width = width;
@@ -60,12 +65,19 @@ int32_t AddCaption(int32_t chartId, int32_t regionNumber, const RMC_CaptionRecor
   if (region == nullptr) return RMC_E_NOREGION;
   if (record == nullptr) return RMC_E_NULL;
   if (!rules::FontSize(record->fontSize)) return RMC_E_ARGUMENT;
+  const std::string text = RecordText(record->text);
+  const std::size_t old = region->caption ? region->caption->text.size() : 0;
+  if (const int32_t r = Engine::Instance().Admit(
+          *chart, 0, static_cast<int64_t>(text.size()) - static_cast<int64_t>(old));
+      r != RMC_OK) {
+    return r;
+  }
   CaptionModel caption;
   caption.bgColor = record->bgColor;
   caption.textColor = record->textColor;
   caption.fontSize = record->fontSize;
   caption.bold = record->bold;
-  caption.text = RecordText(record->text);
+  caption.text = text;
   region->caption = std::move(caption);
   return RMC_OK;
 }
@@ -80,6 +92,12 @@ int32_t SetCaptionText(int32_t chartId, int32_t regionNumber, const char* text) 
   // A caption's look comes only from RMC_ADDCAPTIONI; there is no default
   // strip to put a text on.
   if (!region->caption) return RMC_E_ARGUMENT;
+  if (const int32_t r = Engine::Instance().Admit(
+          *chart, 0,
+          static_cast<int64_t>(copy.size()) - static_cast<int64_t>(region->caption->text.size()));
+      r != RMC_OK) {
+    return r;
+  }
   region->caption->text = std::move(copy);
   return RMC_OK;
 }

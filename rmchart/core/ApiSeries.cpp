@@ -38,6 +38,10 @@ int32_t AddSeries(int32_t chartId, int32_t regionNumber, const double* values, i
     return RMC_E_ARGUMENT;
   }
   if (region->series.size() >= limits::kSeriesPerRegion) return RMC_E_TOOLONG;
+  if (const int32_t r = Engine::Instance().Admit(*chart, int64_t{valueCount} + colorCount, 0);
+      r != RMC_OK) {
+    return r;
+  }
   SeriesModel series;
   if (valueCount > 0) series.values.assign(values, values + valueCount);
   if (colorCount > 0) series.colors.assign(colors, colors + colorCount);
@@ -60,7 +64,10 @@ int32_t SetData(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, con
   }
   if (const int32_t r = CheckArray(values, count); r != RMC_OK) return r;
   if (firstIndex < 0) return RMC_E_ARGUMENT;
+  Engine& engine = Engine::Instance();
+  const auto had = static_cast<int64_t>(series->values.size());
   if (firstIndex == 0) {
+    if (const int32_t r = engine.Admit(*engine.Find(chartId), count - had, 0); r != RMC_OK) return r;
     series->values.assign(values, values + count);
     return RMC_OK;
   }
@@ -68,6 +75,10 @@ int32_t SetData(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, con
   // when the new values reach past the end.
   const int64_t offset = firstIndex - 1;
   if (offset + count > limits::kValues) return RMC_E_TOOLONG;
+  if (const int32_t r = engine.Admit(*engine.Find(chartId), std::max<int64_t>(0, offset + count - had), 0);
+      r != RMC_OK) {
+    return r;
+  }
   const auto end = static_cast<std::size_t>(offset + count);
   if (series->values.size() < end) series->values.resize(end, 0.0);
   std::copy(values, values + count, series->values.begin() + offset);
@@ -78,6 +89,12 @@ int32_t SetColors(int32_t chartId, int32_t regionNumber, const int32_t* colors, 
   SeriesModel* series = nullptr;
   if (const int32_t r = FindSeries(chartId, regionNumber, 1, series); r != RMC_OK) return r;
   if (const int32_t r = CheckArray(colors, count); r != RMC_OK) return r;
+  Engine& engine = Engine::Instance();
+  if (const int32_t r = engine.Admit(*engine.Find(chartId),
+                                     count - static_cast<int64_t>(series->colors.size()), 0);
+      r != RMC_OK) {
+    return r;
+  }
   series->colors.assign(colors, colors + count);
   return RMC_OK;
 }

@@ -34,6 +34,9 @@ struct ChartEntry {
   std::atomic<QThread*> owner{nullptr};
 
   ChartModel model;
+  // What the model holds against the totals in Limits.h (Engine::Admit).
+  std::size_t items = 0;
+  std::size_t textBytes = 0;
   QPointer<ChartView> view;
   QMetaObject::Connection parentWatch;
   QImage lastImage;

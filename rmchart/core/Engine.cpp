@@ -80,6 +80,79 @@ std::size_t Engine::ChartCount() {
   return charts_.size();
 }
 
+namespace {
+
+struct Load {
+  std::size_t items = 0;
+  std::size_t textBytes = 0;
+};
+
+Load LoadOf(const ChartModel& model) {
+  Load load;
+  load.textBytes = model.bgImage.size() + model.fontName.size();
+  for (const RegionModel& r : model.regions) {
+    load.textBytes += r.footer.size();
+    if (r.caption) load.textBytes += r.caption->text.size();
+    if (r.legend) load.textBytes += r.legend->text.size();
+    for (const SeriesModel& s : r.series) load.items += s.values.size() + s.colors.size();
+  }
+  return load;
+}
+
+// Adds `delta` to `total` unless that passes `bound`.
+bool AddWithin(std::atomic<std::size_t>& total, int64_t delta, std::size_t bound) {
+  std::size_t now = total.load(std::memory_order_relaxed);
+  std::size_t next = 0;
+  do {
+    if (delta < 0) {
+      next = now - std::min<std::size_t>(now, static_cast<std::size_t>(-delta));
+    } else {
+      if (static_cast<std::size_t>(delta) > bound || now > bound - static_cast<std::size_t>(delta)) {
+        return false;
+      }
+      next = now + static_cast<std::size_t>(delta);
+    }
+  } while (!total.compare_exchange_weak(now, next, std::memory_order_relaxed));
+  return true;
+}
+
+std::size_t Moved(std::size_t value, int64_t delta) {
+  return delta < 0 ? value - std::min<std::size_t>(value, static_cast<std::size_t>(-delta))
+                   : value + static_cast<std::size_t>(delta);
+}
+
+}  // namespace
+
+int32_t Engine::Admit(ChartEntry& chart, int64_t items, int64_t textBytes) {
+  if (Moved(chart.items, items) > limits::kItemsPerChart ||
+      Moved(chart.textBytes, textBytes) > limits::kTextBytesPerChart) {
+    return RMC_E_TOOLONG;
+  }
+  if (!AddWithin(items_, items, limits::kItemsPerEngine)) return RMC_E_TOOLONG;
+  if (!AddWithin(textBytes_, textBytes, limits::kTextBytesPerEngine)) {
+    AddWithin(items_, -items, limits::kItemsPerEngine);
+    return RMC_E_TOOLONG;
+  }
+  chart.items = Moved(chart.items, items);
+  chart.textBytes = Moved(chart.textBytes, textBytes);
+  return RMC_OK;
+}
+
+bool Engine::Count(ChartEntry& chart, const ChartModel& model) {
+  const Load load = LoadOf(model);
+  if (load.items > limits::kItemsPerChart || load.textBytes > limits::kTextBytesPerChart) {
+    return false;
+  }
+  const int64_t items = static_cast<int64_t>(load.items) - static_cast<int64_t>(chart.items);
+  const int64_t text = static_cast<int64_t>(load.textBytes) - static_cast<int64_t>(chart.textBytes);
+  return Admit(chart, items, text) == RMC_OK;
+}
+
+void Engine::Uncount(const ChartEntry& chart) {
+  AddWithin(items_, -static_cast<int64_t>(chart.items), limits::kItemsPerEngine);
+  AddWithin(textBytes_, -static_cast<int64_t>(chart.textBytes), limits::kTextBytesPerEngine);
+}
+
 int32_t Engine::TakeRegionNumber() {
   int64_t next = nextRegion_.load(std::memory_order_relaxed);
   do {
@@ -114,6 +187,7 @@ int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added,
                     std::unique_lock<std::recursive_mutex>* hold) {
   if (!MayHost(parent, model.exportOnly)) return RMC_E_THREAD;
   auto entry = std::make_shared<ChartEntry>();
+  if (!Count(*entry, model)) return RMC_E_TOOLONG;
   entry->model = std::move(model);
   MoveRegionsPast(entry->model);
   ChartEntry& chart = *entry;
@@ -122,8 +196,13 @@ int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added,
   std::unique_lock<std::recursive_mutex> held(chart.lock);
   {
     std::lock_guard lock(registry_);
-    if (charts_.count(chart.model.id) != 0) return RMC_E_EXISTS;
-    if (charts_.size() >= limits::kCharts) return RMC_E_TOOLONG;
+    const int32_t refused = charts_.count(chart.model.id) != 0 ? RMC_E_EXISTS
+                            : charts_.size() >= limits::kCharts ? RMC_E_TOOLONG
+                                                                 : RMC_OK;
+    if (refused != RMC_OK) {
+      Uncount(chart);
+      return refused;
+    }
     charts_.emplace(chart.model.id, std::move(entry));
   }
   if (hold != nullptr) *hold = std::move(held);
@@ -134,17 +213,19 @@ int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added,
   return RMC_OK;
 }
 
-void Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
+int32_t Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
+  if (!Count(chart, model)) return RMC_E_TOOLONG;
   MoveRegionsPast(model);
   chart.model = std::move(model);
   chart.layouts.Clear();
   QWidget* parentWidget = chart.model.exportOnly == 0 ? reinterpret_cast<QWidget*>(parent) : nullptr;
   if (chart.view && chart.view->parentWidget() == parentWidget && parentWidget != nullptr) {
     PlaceView(chart);
-    return;
+    return RMC_OK;
   }
   chart.DetachView();
   if (parentWidget != nullptr) AttachView(chart, parentWidget);
+  return RMC_OK;
 }
 
 void Engine::Remove(int32_t chartId) {
@@ -156,6 +237,7 @@ void Engine::Remove(int32_t chartId) {
     gone = std::move(found->second);
     charts_.erase(found);
   }
+  Uncount(*gone);
   // The entry (and its widget) goes outside the registry's lock, once the
   // last call using it lets go.
   gone.reset();

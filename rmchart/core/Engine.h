@@ -62,9 +62,16 @@ class Engine {
   static bool MayHost(RMC_HWND parent, int32_t exportOnly);
   // Gives an existing chart a new model; the widget stays when the parent
   // is the same, so the host keeps seeing one child. The region sequence
-  // moves past the model's regions.
-  void Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent);
+  // moves past the model's regions. RMC_E_TOOLONG (the chart as it was)
+  // when the new model would pass the engine's totals.
+  int32_t Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent);
   void Remove(int32_t chartId);
+
+  // Whether the chart may grow by these many slice values and colours and
+  // text bytes (negative: it shrinks) within the per-chart and per-engine
+  // totals (Limits.h). RMC_OK, and the totals count the change, which the
+  // caller then makes; RMC_E_TOOLONG, and nothing counted.
+  int32_t Admit(ChartEntry& chart, int64_t items, int64_t textBytes);
 
   // The next region number, or 0 once the sequence has given out every
   // positive int32 (a region call then adds no region).
@@ -95,6 +102,13 @@ class Engine {
 
   std::mutex registry_;
   std::map<int32_t, std::shared_ptr<ChartEntry>> charts_;
+  // Sets the chart's totals to what `model` holds; false (nothing changed)
+  // when the engine's totals would pass their bounds.
+  bool Count(ChartEntry& chart, const ChartModel& model);
+  void Uncount(const ChartEntry& chart);
+
+  std::atomic<std::size_t> items_{0};
+  std::atomic<std::size_t> textBytes_{0};
   // 64 bits, so that the last int32 number can be handed out and the
   // counter still tell that the sequence is used up.
   std::atomic<int64_t> nextRegion_{1};
