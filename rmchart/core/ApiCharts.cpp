@@ -69,14 +69,30 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   ChartEntry* chart = existing;
   // A new chart stays locked for this call until it has been drawn.
   std::unique_lock<std::recursive_mutex> newChart;
+  ChartModel previous;
   if (chart != nullptr) {
-    if (const int32_t r = engine.Replace(*chart, std::move(model), parent); r != RMC_OK) return r;
+    previous = std::move(chart->model);
+    if (const int32_t r = engine.Replace(*chart, std::move(model), parent); r != RMC_OK) {
+      chart->model = std::move(previous);
+      return r;
+    }
   } else if (const int32_t added = engine.Add(std::move(model), parent, &chart, &newChart);
              added != RMC_OK) {
     return added;
   }
-  // Drawn at once, so the host's window shows what the file holds.
-  if (HaveGuiApplication()) engine.Draw(*chart);
+  // Drawn at once, so the host's window shows what the file holds. A draw
+  // that runs short of memory undoes the load: the call is refused whole.
+  try {
+    if (HaveGuiApplication()) engine.Draw(*chart);
+  } catch (const std::bad_alloc&) {
+    if (existing != nullptr) {
+      engine.Replace(*chart, std::move(previous), parent);
+    } else {
+      newChart.unlock();
+      engine.Remove(chartId);
+    }
+    throw;
+  }
   return RMC_OK;
 }
 

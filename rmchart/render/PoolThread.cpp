@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <exception>
 #include <memory>
 
 namespace rmc {
@@ -23,6 +24,9 @@ constexpr int kPickUpWaitMs = 2000;
 // uninstrumented Qt).
 struct Handoff {
   std::atomic<bool> claimed{false};
+  // What the work threw (short of memory, say): thrown again on the
+  // caller's thread, since an exception must not reach Qt's pool thread.
+  std::exception_ptr failure;
   std::atomic<bool> finished{false};
   QSemaphore pickedUp;
   QSemaphore done;
@@ -44,7 +48,11 @@ class PaintTask : public QRunnable {
     Handoff& h = *handoff_;
     if (h.claimed.exchange(true, std::memory_order_acq_rel)) return;  // taken back: the job is gone
     h.pickedUp.release();
-    (*job_)();
+    try {
+      (*job_)();
+    } catch (...) {
+      h.failure = std::current_exception();
+    }
     h.finished.store(true, std::memory_order_release);
     h.done.release();
   }
@@ -80,6 +88,7 @@ void RunOnPoolThread(const std::function<void()>& work) {
   }
   handoff->done.acquire();
   (void)handoff->finished.load(std::memory_order_acquire);
+  if (handoff->failure) std::rethrow_exception(handoff->failure);
 }
 
 }  // namespace rmc

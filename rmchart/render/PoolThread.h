@@ -16,7 +16,8 @@ namespace rmc {
 // has no free thread (so it can never wait for itself), or the thread the
 // pool meant to start does not come (Qt cannot always start one when memory
 // is short, and then never runs the task): a draw never waits on a thread
-// that does not exist.
+// that does not exist. What `work` throws is thrown here, on the caller's
+// thread.
 void RunOnPoolThread(const std::function<void()>& work);
 
 }  // namespace rmc
