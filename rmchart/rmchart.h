@@ -6,6 +6,14 @@
  * Texts are zero-terminated Windows-1251 strings; colours are 32-bit values
  * (a value whose top byte is 0 is a Windows RGB value 0x00BBGGRR, drawn
  * opaque; any other value is ARGB 0xAARRGGBB). The reference is README.md.
+ *
+ * Threads: every call may be made from any thread, at the same time as
+ * others. Calls on one chart take turns; calls on different charts run side
+ * by side (drawing included). A chart with a window (made with a parent
+ * and exportOnly 0) belongs to its window's thread: from any other thread
+ * its calls, and RMC_CREATECHART or RMC_CREATECHARTFROMFILE with a parent
+ * of another thread, return RMC_E_THREAD and change nothing. Drawing needs
+ * a QGuiApplication in the process, whatever the thread.
  */
 
 #include <stddef.h>
