@@ -31,6 +31,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzEngine.h"
+#include "FuzzInput.h"
 #include "core/FreshEngine.h"
 #include "rmchart.h"
 
@@ -39,25 +40,10 @@ namespace {
 constexpr int32_t kIds[] = {1, 2, 3, 0, -1, 2147483647};
 constexpr int32_t kInChart[] = {1, 2, 3};  // the charts whose bytes are checked
 
-// Reads choices off the front of the input; zeros once it runs out.
-class Input {
+// The choices these calls take from the input.
+class Input : public FuzzInput {
  public:
-  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return size_ == 0; }
-  uint8_t Byte() {
-    if (size_ == 0) return 0;
-    --size_;
-    return *data_++;
-  }
-  uint32_t Raw32() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | Byte();
-    return v;
-  }
-  template <class T, size_t N>
-  T Pick(const T (&table)[N]) {
-    return table[Byte() % N];
-  }
+  using FuzzInput::FuzzInput;
   int32_t Int() {
     static constexpr int32_t kInts[] = {0, 1, 2, 3, -1, -2, 5, 51, 58, 59, 100, 1000, 1001,
                                         16384, 16385, 36000, 36001, 1000000, 1000001, -1000001,
@@ -146,9 +132,6 @@ class Input {
   }
   int32_t Color() { return static_cast<int32_t>(Byte() < 128 ? Raw32() : 0x000000FFu * (Byte() % 3)); }
 
- private:
-  const uint8_t* data_;
-  size_t size_;
 };
 
 std::string ReadAll(const char* name) {

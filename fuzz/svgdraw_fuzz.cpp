@@ -18,26 +18,16 @@
 
 #include "FuzzCheck.h"
 #include "FuzzEngine.h"
+#include "FuzzInput.h"
 #include "core/FreshEngine.h"
 #include "rmchart.h"
 #include "rmchart_cpp.h"
 
 namespace {
 
-class Input {
+class Input : public FuzzInput {
  public:
-  Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return size_ == 0; }
-  uint8_t Byte() {
-    if (size_ == 0) return 0;
-    --size_;
-    return *data_++;
-  }
-  uint32_t Raw32() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v = (v << 8) | Byte();
-    return v;
-  }
+  using FuzzInput::FuzzInput;
   std::string Text() {
     const size_t n = Byte() % 48;
     std::string t;
@@ -54,14 +44,6 @@ class Input {
     std::memcpy(&d, &bits, sizeof d);
     return d;
   }
-  template <class T, size_t N>
-  T Pick(const T (&table)[N]) {
-    return table[Byte() % N];
-  }
-
- private:
-  const uint8_t* data_;
-  size_t size_;
 };
 
 // The attributes Qt's SVG writer puts on its elements.

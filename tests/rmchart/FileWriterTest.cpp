@@ -164,17 +164,7 @@ TEST_F(FileWriterTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
   for (const Writer& w : Writers()) {
     const std::string name = Name(w, "old");
     WriteRaw(QString::fromStdString(name), "old contents\n");
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    // Ignored here, and so in the tool's process too: the write then fails
-    // with EFBIG instead of the process being stopped.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool written = w.write(name);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = WithFileSizeLimit(64, [&] { return w.write(name); });
     EXPECT_FALSE(written) << w.extension;
     EXPECT_EQ(ReadFile(QString::fromStdString(name)), "old contents\n") << w.extension;
     EXPECT_EQ(Listing(), "old." + w.extension) << w.extension;
