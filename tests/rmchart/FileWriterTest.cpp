@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -171,6 +172,36 @@ TEST_F(FileWriterTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     ::unlink(name.c_str());
   }
 }
+
+#ifdef RMCHART_RENDER_TOOL
+// The render tool killed at any moment of a write (a large PNG and PDF)
+// leaves the old file whole and no temporary beside it: the temporary has
+// no name until it is complete.
+TEST_F(FileWriterTest, AKilledWriterLeavesNothingBehind) {
+  ASSERT_EQ(MakeChart(20002, 4000, 3000), RMC_OK);
+  ASSERT_EQ(AddRedPie(20002, 2), RMC_OK);  // the second region made
+  const QString chart = dir_.filePath("big.rmc");
+  ASSERT_EQ(RMC_WRITERMCFILE(20002, chart.toLocal8Bit().constData()), RMC_OK);
+  for (const char* leaf : {"old.png", "old.pdf"}) {
+    const QString target = dir_.filePath(leaf);
+    WriteRaw(target, "old");
+    for (int delay = 0; delay < 400; delay += 40) {
+      QProcess tool;
+      tool.start(RMCHART_RENDER_TOOL, {chart, target});
+      ASSERT_TRUE(tool.waitForStarted());
+      QThread::msleep(static_cast<unsigned long>(delay));
+      tool.kill();
+      tool.waitForFinished();
+      const std::string now = ReadFile(target);
+      EXPECT_TRUE(now == "old" || now.size() > 1000) << leaf << " after " << delay << " ms";
+      WriteRaw(target, "old");
+      const std::string entries = Listing();
+      EXPECT_EQ(entries, std::string(leaf) == "old.pdf" ? "big.rmc old.pdf old.png" : "big.rmc old.png")
+          << "killed after " << delay << " ms";
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace rmctest
