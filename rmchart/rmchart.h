@@ -53,9 +53,9 @@ enum {
   RMC_E_NOWINDOW = -12,   /* the call needs a host window and has none */
   RMC_E_CLIPBOARD = -13,  /* the clipboard could not take the picture */
   RMC_E_ENCODE = -14,     /* the picture could not be encoded */
-  RMC_E_NOMEMORY = -15,   /* the engine ran short of memory; nothing was changed */
-  RMC_E_THREAD = -16,     /* a chart with a window, called from another thread than the window's */
-  RMC_E_INTERNAL = -17    /* an unexpected failure inside the engine; nothing was changed */
+  RMC_E_NOMEMORY = -16,   /* the engine ran short of memory; nothing was changed */
+  RMC_E_THREAD = -17,     /* a chart with a window, called from another thread than the window's */
+  RMC_E_INTERNAL = -18    /* an unexpected failure inside the engine; nothing was changed */
 };
 
 /* A region laid out by position and size (RMC_ADDREGIONI). 220 bytes. */
