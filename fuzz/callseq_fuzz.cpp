@@ -130,7 +130,7 @@ class Input : public FuzzInput {
     for (int32_t i = 0; i < count; ++i) keep.push_back((this->*item)());
     return keep.data();
   }
-  int32_t Color() { return static_cast<int32_t>(Byte() < 128 ? Raw32() : 0x000000FFu * (Byte() % 3)); }
+  uint32_t Color() { return Byte() < 128 ? Raw32() : 0x000000FFu * (Byte() % 3); }
 
 };
 
@@ -229,7 +229,7 @@ void MakeCharts() {
   RMC_CaptionRecord caption{0xFFFFFFFE, 0, 12, 1, "title", {}};
   FUZZ_CHECK(RMC_ADDCAPTIONI(1, 1, &caption) == RMC_OK);
   const double values[] = {10, 20, 30};
-  const int32_t colors[] = {0xFF, 0xFF00, 0xFF0000};
+  const uint32_t colors[] = {0xFF, 0xFF00, 0xFF0000};
   FUZZ_CHECK(RMC_ADDGRIDLESSSERIES(1, 1, values, 3, colors, 3, 54, 1, -2, 1, 1, 0, 0) == RMC_OK);
   FUZZ_CHECK(RMC_ADDLEGEND(1, 1, "a*b*c", 3, 0xC0DCC0, 2, 0, 8, 0) == RMC_OK);
   FUZZ_CHECK(RMC_WRITERMCFILE(1, "start.rmc") == RMC_OK);
@@ -241,7 +241,7 @@ void MakeCharts() {
 int32_t OneCall(Input& in, int32_t& target) {
   std::string t1, t2;
   std::vector<double> values;
-  std::vector<int32_t> colors;
+  std::vector<uint32_t> colors;
   const int32_t id = in.Id();
   target = id;
   const int32_t region = in.Int();
@@ -323,7 +323,7 @@ int32_t OneCall(Input& in, int32_t& target) {
     case 11: {
       int32_t valueCount = 0, colorCount = 0;
       const double* v = in.Array(values, valueCount, &Input::Real);
-      const int32_t* c = in.Array(colors, colorCount, &Input::Color);
+      const uint32_t* c = in.Array(colors, colorCount, &Input::Color);
       rc = RMC_ADDGRIDLESSSERIES(id, region, v, valueCount, c, colorCount, in.Int(), in.Int(),
                                  in.Int(), in.Int(), in.Int(), in.Int(), in.Int());
       FUZZ_CHECK(IsAmong(rc, {RMC_E_NOCHART, RMC_E_NOREGION, RMC_E_ARGUMENT, RMC_E_NULL,
@@ -340,7 +340,7 @@ int32_t OneCall(Input& in, int32_t& target) {
     }
     case 13: {
       int32_t count = 0;
-      const int32_t* c = in.Array(colors, count, &Input::Color);
+      const uint32_t* c = in.Array(colors, count, &Input::Color);
       rc = RMC_SETSINGLEBARCOLORS(id, region, c, count);
       FUZZ_CHECK(IsAmong(rc, {RMC_E_NOCHART, RMC_E_NOREGION, RMC_E_NOSERIES, RMC_E_ARGUMENT,
                               RMC_E_NULL, RMC_E_TOOLONG}));

@@ -81,8 +81,8 @@ void MakeChart(Input& in) {
     for (int s = 0; s < seriesCount; ++s) {
       std::vector<double> values(in.Byte() % 12);
       for (double& v : values) v = in.Real();
-      std::vector<int32_t> colors(in.Byte() % 12);
-      for (int32_t& c : colors) c = static_cast<int32_t>(in.Raw32());
+      std::vector<uint32_t> colors(in.Byte() % 12);
+      for (uint32_t& c : colors) c = in.Raw32();
       static constexpr int32_t kLabels[] = {0, 1, 5, 6, 7, 8, 11, 15, 16, 17};
       static constexpr int32_t kExplode[] = {0, 1, 2, -1, -2, 7};
       FUZZ_CHECK(RMC_ADDGRIDLESSSERIES(1, region, values.data(), static_cast<int32_t>(values.size()),

@@ -1,9 +1,9 @@
 #include "AtomicFile.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
+#include <cerrno>
 
+#include "ErrorDetail.h"
 #include "QtString.h"
 #include "rmchart.h"
 
@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <random>
@@ -22,6 +21,14 @@
 #endif
 
 namespace rmc {
+
+namespace {
+// RMC_E_IO, with the reason for RMC_LASTERRORDETAIL.
+int32_t Refuse(std::string reason) {
+  SetErrorDetail(std::move(reason));
+  return RMC_E_IO;
+}
+}  // namespace
 
 #if defined(Q_OS_UNIX)
 namespace {
@@ -130,32 +137,35 @@ bool NameUnnamed(int fd, int folderFd, const QByteArray& hidden) {
 }  // namespace
 
 int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
-  if (systemName.isEmpty() || systemName.endsWith('/') || systemName.contains('\0')) {
-    return RMC_E_IO;
-  }
+  if (systemName.isEmpty()) return Refuse("the file name is empty");
+  if (systemName.endsWith('/') || systemName.contains('\0')) return Refuse(SystemReason(EISDIR));
   QByteArray target;
   struct stat old {};
   bool exists = false;
-  if (!ResolveTarget(systemName, target, old, exists)) return RMC_E_IO;
+  if (!ResolveTarget(systemName, target, old, exists)) {
+    return Refuse(SystemReason(errno));
+  }
   // A device, a FIFO or a socket is not ours to replace; a folder cannot be.
-  if (exists && !S_ISREG(old.st_mode)) return RMC_E_IO;
+  if (exists && S_ISDIR(old.st_mode)) return Refuse(SystemReason(EISDIR));
+  if (exists && !S_ISREG(old.st_mode)) return Refuse("not a regular file; it is left as it is");
 
   QByteArray folder, leaf;
   SplitPath(target, folder, leaf);
-  if (leaf.isEmpty() || leaf == "." || leaf == "..") return RMC_E_IO;
+  if (leaf.isEmpty() || leaf == "." || leaf == "..") return Refuse(SystemReason(EISDIR));
   Descriptor folderFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folderFd.Get() < 0) return RMC_E_IO;
+  if (folderFd.Get() < 0) return Refuse(SystemReason(errno));
 
   const mode_t mode = exists ? (old.st_mode & 07777) : 0666;  // a new file: 0666 less the umask
   QByteArray hidden;
   Descriptor file(OpenTemporary(folderFd.Get(), leaf, mode, hidden));
-  if (file.Get() < 0) return RMC_E_IO;
+  if (file.Get() < 0) return Refuse(SystemReason(errno));
   const bool named = !hidden.isEmpty();
   // Removes the temporary's name, once it has one; an unnamed file goes
   // with its descriptor.
   auto fail = [&] {
+    const int error = errno;
     if (!hidden.isEmpty()) ::unlinkat(folderFd.Get(), hidden.constData(), 0);
-    return RMC_E_IO;
+    return Refuse(SystemReason(error));
   };
 
   if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) return fail();
@@ -174,17 +184,17 @@ int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
       const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.Get());
       if (::linkat(AT_FDCWD, self.constData(), folderFd.Get(), leaf.constData(),
                    AT_SYMLINK_FOLLOW) == 0) {
-        return file.Close() ? RMC_OK : RMC_E_IO;
+        return file.Close() ? RMC_OK : Refuse(SystemReason(errno));
       }
       if (errno != EEXIST) {
         if (::linkat(file.Get(), "", folderFd.Get(), leaf.constData(), AT_EMPTY_PATH) == 0) {
-          return file.Close() ? RMC_OK : RMC_E_IO;
+          return file.Close() ? RMC_OK : Refuse(SystemReason(errno));
         }
-        if (errno != EEXIST) return RMC_E_IO;
+        if (errno != EEXIST) return Refuse(SystemReason(errno));
       }
     }
     hidden = HiddenName(leaf);
-    if (!NameUnnamed(file.Get(), folderFd.Get(), hidden)) return RMC_E_IO;
+    if (!NameUnnamed(file.Get(), folderFd.Get(), hidden)) return Refuse(SystemReason(errno));
   }
   if (!file.Close()) return fail();
   // Checked once more right before the rename: what took the name meanwhile
@@ -192,7 +202,8 @@ int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
   struct stat now {};
   if (::fstatat(folderFd.Get(), leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
       !S_ISREG(now.st_mode)) {
-    return fail();
+    ::unlinkat(folderFd.Get(), hidden.constData(), 0);
+    return Refuse("not a regular file; it is left as it is");
   }
   if (::renameat(folderFd.Get(), hidden.constData(), folderFd.Get(), leaf.constData()) != 0) {
     return fail();
@@ -203,13 +214,16 @@ int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
 #else
 
 int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
-  if (systemName.isEmpty() || systemName.endsWith('/')) return RMC_E_IO;
+  if (systemName.isEmpty()) return Refuse("the file name is empty");
+  if (systemName.endsWith('/')) return Refuse(SystemReason(EISDIR));
   const QString name = QFile::decodeName(systemName);
   const QFileInfo info(name);
-  if (info.exists() && !info.isFile()) return RMC_E_IO;
+  if (info.exists() && !info.isFile()) return Refuse("not a regular file; it is left as it is");
   QSaveFile file(name);
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return RMC_E_IO;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return Refuse(file.errorString().toStdString());
+  }
   qint64 done = 0;
   while (done < bytes.size()) {
     const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
@@ -217,39 +231,23 @@ int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
     done += n;
   }
   if (done != bytes.size()) {
+    std::string reason = file.errorString().toStdString();
     file.cancelWriting();
     file.commit();  // removes the temporary file
-    return RMC_E_IO;
+    return Refuse(std::move(reason));
   }
-  return file.commit() ? RMC_OK : RMC_E_IO;
+  return file.commit() ? RMC_OK : Refuse(file.errorString().toStdString());
 }
 
 #endif
 
-int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes) {
-  if (cp1251Name.empty()) return RMC_E_IO;
-  return WriteFileBytes(QFile::encodeName(FromCp1251(cp1251Name)), bytes);
+int32_t WriteFileAtomically(const std::string& utf8Name, const QByteArray& bytes) {
+  if (utf8Name.empty()) return Refuse("the file name is empty");
+  return WriteFileBytes(QFile::encodeName(FromModelText(utf8Name)), bytes);
 }
 
 int32_t WriteFileAtomically(const QString& name, const QByteArray& bytes) {
   return WriteFileBytes(QFile::encodeName(name), bytes);
-}
-
-bool EncodeJpeg(const QImage& image, int quality, QByteArray& bytes) {
-  // Encoded in memory first: an encoder failure and a disk failure are then
-  // told apart, and the file is written in one checked step.
-  bytes.clear();
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return false;
-  QImageWriter writer(&buffer, "jpg");
-  writer.setQuality(quality);
-  return writer.write(image) && !bytes.isEmpty();
-}
-
-int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality) {
-  QByteArray bytes;
-  if (!EncodeJpeg(image, quality, bytes)) return RMC_E_ENCODE;
-  return WriteFileAtomically(cp1251Name, bytes);
 }
 
 }  // namespace rmc

@@ -14,7 +14,6 @@
 // and group); other hard links to the old file keep the old bytes.
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -22,22 +21,15 @@
 namespace rmc {
 
 // RMC_OK; RMC_E_IO when the name is empty, ends in '/', names something
-// that is not a regular file, or the folder cannot take the whole file.
-// `systemName` is the name as the operating system's bytes.
+// that is not a regular file, or the folder cannot take the whole file (the
+// reason is left in ErrorDetail.h). `systemName` is the name as the
+// operating system's bytes.
 int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes);
 
-// The same for a Windows-1251 name as the C interface takes it.
-int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes);
+// The same for a name as the model keeps it (UTF-8).
+int32_t WriteFileAtomically(const std::string& utf8Name, const QByteArray& bytes);
 
 // The same for a name as Qt holds it (the render tool's own files).
 int32_t WriteFileAtomically(const QString& name, const QByteArray& bytes);
-
-// The bytes of a JPEG of `image` at `quality` (1..100); false when the
-// picture cannot be encoded.
-bool EncodeJpeg(const QImage& image, int quality, QByteArray& bytes);
-
-// A JPEG of `image` through WriteFileBytes; RMC_E_ENCODE when the picture
-// cannot be encoded.
-int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality);
 
 }  // namespace rmc

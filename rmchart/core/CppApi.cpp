@@ -1,6 +1,5 @@
 // The C++ companion (rmchart_cpp.h).
 
-#include "AtomicFile.h"
 #include "Engine.h"
 #include "EngineCall.h"
 #include "TraceSink.h"
@@ -37,10 +36,6 @@ bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t 
     if (chart == nullptr || !SizeAllowed(width, height)) return false;
     return engine.Render(*chart, painter, QSize(width, height));
   });
-}
-
-int32_t WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-  return EngineCall([&] { return WriteFileAtomically(fileName, bytes); });
 }
 
 }  // namespace rmc

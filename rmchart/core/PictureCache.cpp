@@ -78,7 +78,7 @@ QImage PictureCache::Get(const std::string& name, int32_t user) {
     Release(user);
     return {};
   }
-  const QString fileName = ResolvePicture(FromCp1251(name));
+  const QString fileName = ResolvePicture(FromModelText(name));
   FileIdentity id;
   if (fileName.isEmpty() || !IdentityOf(fileName, id)) {
     Release(user);

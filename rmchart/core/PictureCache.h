@@ -18,7 +18,7 @@ namespace rmc {
 
 class PictureCache {
  public:
-  // The picture that chart `user` shows from the file `name` (Windows-1251;
+  // The picture that chart `user` shows from the file `name` (UTF-8, as the model keeps it;
   // an empty name gives a null image at once). The chart's earlier picture,
   // if it was another, is no longer its.
   QImage Get(const std::string& name, int32_t user);

@@ -60,7 +60,7 @@ class NoMemoryTest : public ::testing::Test {
     RMC_CaptionRecord caption{0xFFFFFFFE, 0, 10, 1, "title", {}};
     ASSERT_EQ(RMC_ADDCAPTIONI(kChart, 1, &caption), RMC_OK);
     const double values[] = {1, 2, 3};
-    const int32_t colors[] = {0xFF, 0xFF00, 0xFF0000};
+    const uint32_t colors[] = {0xFF, 0xFF00, 0xFF0000};
     ASSERT_EQ(RMC_ADDGRIDLESSSERIES(kChart, 1, values, 3, colors, 3, 51, 1, 0, 0, 1, 0, 0), RMC_OK);
     ASSERT_EQ(RMC_ADDLEGEND(kChart, 1, "a*b*c", 3, 0xC0DCC0, 2, 0, 8, 0), RMC_OK);
     file_ = dir_.filePath("chart.rmc").toStdString();
@@ -101,7 +101,7 @@ class NoMemoryTest : public ::testing::Test {
 TEST_F(NoMemoryTest, EveryCallAnswersShortMemoryWithItsCodeAndChangesNothing) {
   const std::string big(100000, 'x');
   const double values[] = {4, 5, 6, 7};
-  const int32_t colors[] = {1, 2, 3, 4};
+  const uint32_t colors[] = {1, 2, 3, 4};
   RMC_RegionRecord record{0, 0, 10, 10, "region", 1, {}};
   RMC_CaptionRecord caption{0, 0, 12, 0, "caption", {}};
   const std::string other = dir_.filePath("other.rmc").toStdString();

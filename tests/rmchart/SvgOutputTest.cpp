@@ -28,7 +28,7 @@ class SvgOutputTest : public EngineTest {
     ASSERT_EQ(RMC_ADDCAPTIONI(id, region, &caption), RMC_OK);
     ASSERT_EQ(RMC_SETCAPTIONTEXT(id, region, text.c_str()), RMC_OK);
     const double values[] = {10, 20, 30};
-    const int32_t colors[] = {kRed, 0x00FF00, 0xFF0000};
+    const uint32_t colors[] = {kRed, 0x00FF00, 0xFF0000};
     ASSERT_EQ(RMC_ADDGRIDLESSSERIES(id, region, values, 3, colors, 3, 51, 1, 0, 0, 1, 0, 0), RMC_OK);
     const std::string legend = text + "*" + text + "*" + text;
     ASSERT_EQ(RMC_ADDLEGEND(id, region, legend.c_str(), 3, 0xC0DCC0, 2, 0, 9, 0), RMC_OK);

@@ -14,7 +14,7 @@ using TotalsTest = EngineTest;
 TEST_F(TotalsTest, SliceValuesAndColoursOfAChartAreCappedTogether) {
   ASSERT_EQ(MakeChart(), RMC_OK);
   const std::vector<double> values(10'000'000, 1.0);
-  const std::vector<int32_t> colors(6'000'000, kRed);
+  const std::vector<uint32_t> colors(6'000'000, kRed);
   ASSERT_EQ(RMC_ADDGRIDLESSSERIES(kChart, 1, values.data(), 10'000'000, colors.data(), 6'000'000,
                                   51, 1, 0, 0, 0, 0, 0),
             RMC_OK);

@@ -43,7 +43,7 @@ class ThreadTest : public ::testing::Test {
     RMC_CaptionRecord caption{0xFFFFFFFE, 0, 10, 1, "title", {}};
     EXPECT_EQ(RMC_ADDCAPTIONI(id, region, &caption), RMC_OK);
     const double values[] = {10, 20, 30, 40};
-    const int32_t colors[] = {0xFF, 0xFF00, 0xFF0000, 0x808080};
+    const uint32_t colors[] = {0xFF, 0xFF00, 0xFF0000, 0x808080};
     EXPECT_EQ(RMC_ADDGRIDLESSSERIES(id, region, values, 4, colors, 4, 58, 1, -2, 1, 1, 0, 0),
               RMC_OK);
     EXPECT_EQ(RMC_ADDLEGEND(id, region, "a*b*c*d", 3, 0xC0DCC0, 2, 0, 8, 0), RMC_OK);
