@@ -206,6 +206,34 @@ TEST_F(ThreadTest, ThreadsDrawTheirOwnCharts) {
   for (int i = 0; i < kThreads; ++i) EXPECT_EQ(LastRegion(i + 1), regions[i]);
 }
 
+// One thread deletes a chart and makes it again while others draw, edit
+// and save it: every call finds the chart whole or not at all.
+TEST_F(ThreadTest, DeletingAChartWhileOthersUseIt) {
+  MakeChart(5);
+  std::atomic<bool> running{true};
+  std::atomic<int> failures{0};
+  std::thread deleter([&] {
+    for (int i = 0; i < 30; ++i) {
+      if (RMC_DELETECHART(5) != RMC_OK) ++failures;
+      if (RMC_CREATECHART(nullptr, 5, 0, 0, 90, 70, kWhite, 0, 1, "", "", 0, 0) != RMC_OK) ++failures;
+      if (RMC_ADDREGION(5, 0, 0, -1, -1, "again", 0) != RMC_OK) ++failures;
+    }
+    running = false;
+  });
+  RunThreads(4, [&](int me) {
+    const std::string file = Scratch() + "/deleted-" + std::to_string(me) + ".rmc";
+    do {
+      for (const int32_t rc : {RMC_DRAW(5), RMC_SETCTRLSIZE(5, 80 + me, 60, 0, 1),
+                               RMC_SETCTRLSTYLE(5, me % 4), RMC_WRITERMCFILE(5, file.c_str())}) {
+        if (rc != RMC_OK && rc != RMC_E_NOCHART) ++failures;
+      }
+      rmc::RenderToImage(5, 40, 30);
+    } while (running);
+  });
+  deleter.join();
+  EXPECT_EQ(failures.load(), 0);
+}
+
 // A chart with a window belongs to the window's thread: from any other the
 // call is refused and the chart stays as it was.
 TEST_F(ThreadTest, AWindowedChartRefusesOtherThreads) {
