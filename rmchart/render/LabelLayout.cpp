@@ -1,19 +1,19 @@
 #include "LabelLayout.h"
 
-#include <QLocale>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <numeric>
 #include <span>
 
 #include "Colors.h"
-#include "Cp1251.h"
+#include "LayoutCounts.h"
+#include "PieGeometry.h"
 #include "TextMeasures.h"
+#include "TextRules.h"
 
 namespace rmc {
 namespace {
-
-constexpr double kDeg = std::numbers::pi / 180.0;
 
 QString Number(double v) {
   const double a = std::fabs(v);
@@ -31,12 +31,9 @@ QString Percent(double v, double sum) {
   return s + QLatin1Char('%');
 }
 
-double NormDeg(double a) {
-  a = std::fmod(a, 360.0);
-  return a < 0 ? a + 360.0 : a;
-}
-
 double Mid(const SliceGeom& s) { return (s.start + s.span / 2) * kDeg; }
+
+double LineHeight(const PieGeom& pie) { return std::ceil(FontFor(pie.labelFont).metrics.height()); }
 
 // One outside label on its way to the ring; positions relative to the pie's centre.
 struct RingItem {
@@ -48,6 +45,8 @@ struct RingItem {
   double value;
   bool up = false;     // its slice's bisector points above the centre
   double slant = 0;    // |cos| of the bisector: 0 straight up or down
+  QPointF rim;         // where its leader leaves the pie
+  double pitch = 0;    // the height it takes in its column: its box and the gap after it
   double top = 0;
 };
 
@@ -62,7 +61,7 @@ void SpreadApart(std::vector<RingItem*>& side) {
   };
   std::vector<Cluster> groups;
   for (std::size_t i = 0; i < side.size(); ++i) {
-    Cluster c{i, 1, side[i]->h, side[i]->wantTop};
+    Cluster c{i, 1, side[i]->pitch, side[i]->wantTop};
     while (!groups.empty() && groups.back().Top() + groups.back().height > c.Top()) {
       const Cluster p = groups.back();
       groups.pop_back();
@@ -75,7 +74,7 @@ void SpreadApart(std::vector<RingItem*>& side) {
     double y = c.Top();
     for (std::size_t k = c.first; k < c.first + c.count; ++k) {
       side[k]->top = y;
-      y += side[k]->h;
+      y += side[k]->pitch;
     }
   }
 }
@@ -85,12 +84,12 @@ void KeepWithin(std::vector<RingItem*>& side, double top, double bottom) {
   double y = top;
   for (RingItem* o : side) {
     o->top = std::max(o->top, y);
-    y = o->top + o->h;
+    y = o->top + o->pitch;
   }
   double limit = bottom;
   for (auto it = side.rbegin(); it != side.rend(); ++it) {
     (*it)->top = std::min((*it)->top, limit - (*it)->h);
-    limit = (*it)->top;
+    limit = (*it)->top - ((*it)->pitch - (*it)->h);
   }
 }
 
@@ -115,8 +114,34 @@ void KeepLargestThatFit(std::vector<RingItem*>& column, double capacity) {
                    [](const RingItem* a, const RingItem* b) { return a->value > b->value; });
   double used = 0;
   std::size_t fit = 0;
-  while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->h;
+  while (fit < column.size() && used + column[fit]->h <= capacity) used += column[fit++]->pitch;
   column.resize(fit);
+}
+
+// The labels of the largest slices whose leaders leave the rim at least a
+// leader spacing (and a pen) apart from every larger one's: thin neighbours'
+// leaders would merge into a band.
+void KeepLeadersApart(std::vector<RingItem>& items) {
+  constexpr double kApart = kLeaderSpacing + 1;
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.begin(), order.end(), std::size_t(0));
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return items[a].value > items[b].value; });
+  std::vector<char> keep(items.size(), 0);
+  std::vector<QPointF> taken;
+  for (std::size_t i : order) {
+    const QPointF p = items[i].rim;
+    const bool clear = std::none_of(taken.begin(), taken.end(),
+                                    [&](const QPointF& q) { return QLineF(p, q).length() < kApart; });
+    if (!clear) continue;
+    keep[i] = 1;
+    taken.push_back(p);
+  }
+  std::vector<RingItem> out;
+  out.reserve(taken.size());
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (keep[i]) out.push_back(items[i]);
+  items = std::move(out);
 }
 
 // Stacked labels: columns above and below the pie, left and right of its
@@ -137,10 +162,10 @@ void Stack(std::vector<RingItem>& items, double above, double below, double capa
     for (RingItem* o : column) {
       if (o->up) {
         o->top = up - o->h;
-        up = o->top;
+        up = o->top - (o->pitch - o->h);
       } else {
         o->top = down;
-        down += o->h;
+        down += o->pitch;
       }
       o->anchorX = right ? kInset : -kInset;
       kept.push_back(*o);
@@ -154,7 +179,8 @@ void Stack(std::vector<RingItem>& items, double above, double below, double capa
 std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest>& requests,
                               const std::vector<std::size_t>& spilled, double maxColumnHeight,
                               double top, double bottom, bool stacked) {
-  const double h = std::ceil(FontFor(pie.labelFont).metrics.height());
+  ++ThreadLayoutCounts().labelArrangements;
+  const double h = LineHeight(pie);
   const double gap = RingGap(h);
   double reachX = 0, reachY = 0;
   for (const SliceGeom& s : pie.slices) {
@@ -163,6 +189,7 @@ std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest
   }
   std::vector<RingItem> items;
   items.reserve(spilled.size());
+  bool manyLines[2] = {false, false};
   for (std::size_t r : spilled) {
     const LabelRequest& q = requests[r];
     const SliceGeom& s = pie.slices[q.sliceIndex];
@@ -171,11 +198,18 @@ std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest
     const double ay = s.offset.y() + (pie.ry + gap) * sn + (sn > 0 ? pie.depth : 0.0);
     // The box's corner nearest the pie touches the ring point: level with it
     // at the sides, standing on it at the top, hanging from it at the bottom.
-    const double boxH = h * q.outsideLines;
+    const double boxH = h * double(q.outsideLines.size());
     const double centreY = ay + boxH / 2 * sn;
-    items.push_back(RingItem{r, c >= -1e-9, centreY - boxH / 2, ax, q.outsideWidth, boxH, q.value,
-                             sn < 0, std::fabs(c)});
+    const QPointF rim = s.offset + QPointF(pie.rx * c, pie.ry * sn + (sn > 0 ? pie.depth : 0.0));
+    const bool right = c >= -1e-9;
+    items.push_back(RingItem{r, right, centreY - boxH / 2, ax, q.outsideWidth, boxH, q.value,
+                             sn < 0, std::fabs(c), rim, boxH});
+    if (q.outsideLines.size() > 1) manyLines[right ? 1 : 0] = true;
   }
+  KeepLeadersApart(items);
+  // Labels of more lines than one are told apart by a gap; in columns always.
+  for (RingItem& o : items)
+    if (stacked || manyLines[o.right ? 1 : 0]) o.pitch = o.h + kLabelGap;
   if (stacked) {
     const double above = -(pie.ry + reachY + gap), below = pie.ry + pie.depth + reachY + gap;
     std::vector<RingItem> kept;
@@ -209,7 +243,7 @@ QRectF BoxOf(const RingItem& o) {
 // Inside boxes of the requests that fit on their slice; an empty box for the others.
 std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelRequest>& requests,
                                 const std::vector<QRectF>& obstacles) {
-  const double h = std::ceil(FontFor(pie.labelFont).metrics.height());
+  const double h = LineHeight(pie);
   const double ringMid = pie.holeRatio > 0 ? (1.0 + pie.holeRatio) / 2 : 0.62;
   std::vector<QRectF> boxes(requests.size());
   std::vector<QRectF> taken;
@@ -218,6 +252,7 @@ std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelReque
     if (q.forceOutside) continue;
     const SliceGeom& s = pie.slices[q.sliceIndex];
     const double m = Mid(s);
+    const double boxH = h * double(q.lines.size());
     // On the bisector, at the usual depth first, then nearer the rim or the
     // centre where a thin slice has more room.
     const double pie3[] = {ringMid, 0.74, 0.5};
@@ -226,7 +261,7 @@ std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelReque
     for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
       const QPointF at =
           pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
-      const QRectF box(at.x() - q.width / 2, at.y() - h / 2, q.width, h);
+      const QRectF box(at.x() - q.width / 2, at.y() - boxH / 2, q.width, boxH);
       auto meets = [&](const QRectF& o) { return o.intersects(box); };
       if (std::any_of(taken.begin(), taken.end(), meets) ||
           std::any_of(obstacles.begin(), obstacles.end(), meets) || !BoxInsideSlice(pie, s, box))
@@ -250,24 +285,63 @@ QPointF LeaderEnd(QPointF elbow, const QRectF& box, double lineH) {
   return {x, std::clamp(elbow.y(), lo, hi)};
 }
 
-// Whether a shortened text still reads as its own: a few letters and the ellipsis.
-bool Readable(const QString& shortened, const QString& full) {
-  return shortened == full || shortened.size() >= 5;
+double SegmentPointDistance(const QPointF& a, const QPointF& b, const QPointF& p) {
+  const QPointF d = b - a;
+  const double len2 = QPointF::dotProduct(d, d);
+  const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / len2, 0.0, 1.0) : 0.0;
+  return QLineF(a + t * d, p).length();
+}
+
+double SegmentDistance(const QPointF& a, const QPointF& b, const QPointF& c, const QPointF& d) {
+  if (QLineF(a, b).intersects(QLineF(c, d), nullptr) == QLineF::BoundedIntersection) return 0;
+  return std::min({SegmentPointDistance(a, b, c), SegmentPointDistance(a, b, d),
+                   SegmentPointDistance(c, d, a), SegmentPointDistance(c, d, b)});
+}
+
+double LeaderDistance(const LabelGeom& a, const LabelGeom& b) {
+  const QPointF pa[] = {a.rimPoint, a.elbow, a.end};
+  const QPointF pb[] = {b.rimPoint, b.elbow, b.end};
+  double d = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) d = std::min(d, SegmentDistance(pa[i], pa[i + 1], pb[j], pb[j + 1]));
+  return d;
+}
+
+bool SegmentMeetsBox(const QPointF& a, const QPointF& b, const QRectF& box) {
+  if (box.contains(a) || box.contains(b)) return true;
+  const QPointF c[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  for (int i = 0; i < 4; ++i)
+    if (QLineF(a, b).intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+      return true;
+  return false;
+}
+
+bool LeaderMeetsBox(const LabelGeom& l, const QRectF& box) {
+  return SegmentMeetsBox(l.rimPoint, l.elbow, box) || SegmentMeetsBox(l.elbow, l.end, box);
+}
+
+// Whether the run from a leader's elbow to its label passes over the pie's
+// body: its top face, its wall or its bottom rim.
+bool RunCrossesBody(const PieGeom& pie, const LabelGeom& l) {
+  constexpr int kSamples = 20;
+  for (int i = 1; i < kSamples; ++i) {
+    const QPointF p = l.elbow + (l.end - l.elbow) * (double(i) / kSamples);
+    const double x = (p.x() - pie.center.x()) / pie.rx;
+    if (std::fabs(x) >= 1) continue;
+    const double half = pie.ry * std::sqrt(1 - x * x);
+    if (p.y() > pie.center.y() - half && p.y() < pie.center.y() + pie.depth + half) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-QString LabelText(const LabelStyle& s, double value, double sum, std::string_view label) {
-  QString name;
-  if (s.label) {
-    const std::u16string u = Cp1251ToUtf16(label);
-    name = QString::fromUtf16(u.data(), qsizetype(u.size()));
-  }
+QString LabelText(const LabelStyle& s, double value, double sum, const QString& name) {
   QString number;
   if (s.value && s.percent) number = Number(value) + QStringLiteral(" (") + Percent(value, sum) + ')';
   else if (s.value) number = Number(value);
   else if (s.percent) number = Percent(value, sum);
-  if (name.isEmpty()) return number;
+  if (!s.label || name.isEmpty()) return number;
   if (number.isEmpty()) return name;
   return name + QStringLiteral(": ") + number;
 }
@@ -308,40 +382,42 @@ void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, doub
            !(after.front().isDigit() && !before.endsWith(QLatin1Char(':')));
   };
   for (LabelRequest& q : requests) {
-    q.width = widthOf(q.text);
-    q.outsideText = q.text;
+    q.width = 0;
+    for (const QString& line : q.lines) q.width = std::max(q.width, widthOf(line));
+    q.outsideLines = q.lines;
     q.outsideWidth = q.width;
-    q.outsideLines = 1;
+    q.wrapped = false;
     const int maxLines = limits.For(pie.slices[q.sliceIndex].index);
-    if (q.width <= wrapWidth || maxLines < 2) continue;
+    // A text with breaks of its own keeps them, and only them.
+    if (q.lines.size() != 1 || q.width <= wrapWidth || maxLines < 2) continue;
+    const QString& text = q.lines.front();
     std::vector<qsizetype> spaces;
-    for (qsizetype at = q.text.indexOf(QLatin1Char(' ')); at > 0;
-         at = q.text.indexOf(QLatin1Char(' '), at + 1))
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1))
       spaces.push_back(at);
     // The break that leaves the wider line narrowest.
     for (qsizetype at : spaces) {
-      const QString a = q.text.left(at), b = q.text.mid(at + 1).trimmed();
+      const QString a = text.left(at), b = text.mid(at + 1).trimmed();
       if (!breakable(a, b)) continue;
       const double w = std::max(widthOf(a), widthOf(b));
       if (w < q.outsideWidth) {
         q.outsideWidth = w;
-        q.outsideText = a + QLatin1Char('\n') + b;
-        q.outsideLines = 2;
+        q.outsideLines = QStringList{a, b};
+        q.wrapped = true;
       }
     }
     // Three lines only where two are still too wide.
     if (maxLines < 3 || q.outsideWidth <= wrapWidth) continue;
     for (std::size_t i = 0; i < spaces.size(); ++i)
       for (std::size_t j = i + 1; j < spaces.size(); ++j) {
-        const QString a = q.text.left(spaces[i]);
-        const QString b = q.text.mid(spaces[i] + 1, spaces[j] - spaces[i] - 1).trimmed();
-        const QString c = q.text.mid(spaces[j] + 1).trimmed();
+        const QString a = text.left(spaces[i]);
+        const QString b = text.mid(spaces[i] + 1, spaces[j] - spaces[i] - 1).trimmed();
+        const QString c = text.mid(spaces[j] + 1).trimmed();
         if (!breakable(a, b) || !breakable(b, c)) continue;
         const double w = std::max({widthOf(a), widthOf(b), widthOf(c)});
         if (w < q.outsideWidth) {
           q.outsideWidth = w;
-          q.outsideText = a + QLatin1Char('\n') + b + QLatin1Char('\n') + c;
-          q.outsideLines = 3;
+          q.outsideLines = QStringList{a, b, c};
+          q.wrapped = true;
         }
       }
   }
@@ -371,9 +447,8 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 }
 
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked) {
+                 const LabelBackdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked) {
   const CachedFont& font = FontFor(pie.labelFont);
-  const QFontMetricsF& fm = font.metrics;
   const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> spilled;
   for (std::size_t r = 0; r < requests.size(); ++r) {
@@ -383,39 +458,47 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     }
     const SliceGeom& s = pie.slices[requests[r].sliceIndex];
     LabelGeom g;
-    g.text = requests[r].text;
+    g.lines = requests[r].lines;
     g.box = inside[r];
-    g.textColor = ContrastText(Over(s.color, under));
+    g.textColor = ContrastText(Over(s.color, backdrop.under));
+    g.plate = backdrop.picture && s.color.alpha() < 255;
     pie.labels.push_back(g);
   }
   if (spilled.empty()) return;
 
-  const double h = std::ceil(fm.height());
+  const double h = LineHeight(pie);
   const double gap = RingGap(h);
   const QPointF c0 = pie.center;
   const auto items = Arrange(pie, requests, spilled, area.height(), area.top() - c0.y(),
                              area.bottom() - c0.y(), stacked);
+  // The outside labels that can stand, largest slices first: each keeps
+  // clear of every larger one's box and leader.
+  struct Outside {
+    LabelGeom geom;
+    double value;
+  };
+  std::vector<Outside> placed;
   for (const RingItem& o : items) {
     const LabelRequest& q = requests[o.request];
     const SliceGeom& s = pie.slices[q.sliceIndex];
     LabelGeom g;
     g.outside = true;
-    g.text = q.outsideText;
+    g.lines = q.outsideLines;
     g.box = BoxOf(o).translated(c0);
+    g.alignRight = !o.right;
     // Past the area's edge the text is shortened; too short to read, it is left out whole.
     const double room = o.right ? area.right() - g.box.left() : g.box.right() - area.left();
     if (room < g.box.width()) {
-      QStringList lines = q.outsideText.split(QLatin1Char('\n'));
       double w = 0;
       bool readable = true;
-      for (QString& line : lines) {
+      for (QString& line : g.lines) {
         const QString full = line;
         line = ElidedOf(font, full, std::max(0.0, room - 2));
-        readable = readable && !line.isEmpty() && Readable(line, full);
+        readable = readable && !line.isEmpty() && ReadableShortening(line, full);
+        g.shortened = g.shortened || line != full;
         w = std::max(w, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
       }
       if (!readable) continue;
-      g.text = lines.join(QLatin1Char('\n'));
       g.box = o.right ? QRectF(g.box.left(), g.box.top(), w, o.h)
                       : QRectF(g.box.right() - w, g.box.top(), w, o.h);
     }
@@ -428,8 +511,23 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     g.rimPoint = base + QPointF(pie.rx * std::cos(m), pie.ry * sn);
     g.elbow = base + QPointF((pie.rx + gap / 2) * std::cos(m), (pie.ry + gap / 2) * sn);
     g.end = LeaderEnd(g.elbow, g.box, h);
-    g.textColor = ContrastText(under);
-    pie.labels.push_back(g);
+    g.textColor = backdrop.picture ? QColor(Qt::black) : ContrastText(backdrop.under);
+    g.plate = backdrop.picture;
+    if (RunCrossesBody(pie, g)) continue;
+    placed.push_back({std::move(g), q.value});
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Outside& a, const Outside& b) { return a.value > b.value; });
+  for (Outside& o : placed) {
+    const LabelGeom& g = o.geom;
+    bool clear = true;
+    for (std::size_t i = 0; i < pie.labels.size() && clear; ++i) {
+      const LabelGeom& k = pie.labels[i];
+      clear = !k.box.intersects(g.box) && !LeaderMeetsBox(g, k.box);
+      if (clear && k.outside)
+        clear = !LeaderMeetsBox(k, g.box) && LeaderDistance(k, g) >= kLeaderSpacing;
+    }
+    if (clear) pie.labels.push_back(std::move(o.geom));
   }
 }
 

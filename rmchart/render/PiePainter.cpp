@@ -100,23 +100,18 @@ void PaintEmptyOutline(QPainter& p, const PieGeom& g) {
 void PaintLabels(QPainter& p, const PieGeom& g) {
   if (g.labels.empty()) return;
   p.setFont(FontFor(g.labelFont).font);
+  // Every leader first, so that no plate of one label hides another's text.
+  p.setPen(QPen(QColor(110, 110, 110), 0.8));
+  for (const LabelGeom& l : g.labels)
+    if (l.outside) p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
   for (const LabelGeom& l : g.labels) {
-    if (l.outside) {
-      p.setPen(QPen(QColor(110, 110, 110), 0.8));
-      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
-    }
+    if (l.plate) DrawTextPlate(p, l.box, l.textColor);
     p.setPen(l.textColor);
-    if (!l.text.contains(QLatin1Char('\n'))) {
-      DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
-      continue;
-    }
-    // A label on two lines reads from the side that faces the pie.
-    const QStringList lines = l.text.split(QLatin1Char('\n'));
-    const Qt::Alignment align = l.box.center().x() < l.elbow.x() ? Qt::AlignRight : Qt::AlignLeft;
-    const double lineH = l.box.height() / double(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      DrawTextLine(p, QRectF(l.box.left(), l.box.top() + lineH * double(i), l.box.width(), lineH),
-                   align | Qt::AlignVCenter, lines[i]);
+    // A label on more lines reads from the side that faces the pie.
+    const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter
+                                : l.alignRight     ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
+    DrawTextLines(p, l.box, align | Qt::AlignVCenter, l.lines);
   }
 }
 

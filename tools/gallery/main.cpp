@@ -15,6 +15,8 @@
 
 #include "GallerySheet.h"
 #include "HardCases.h"
+#include "LayoutCounts.h"
+#include "ChartLayout.h"
 #include "PieRatios.h"
 #include "Renderer.h"
 #include "SampleCharts.h"
@@ -198,6 +200,18 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc == 2 && std::strcmp(argv[1], "--pie-ratios") == 0) {
     gallery::PrintPieRatios(stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--layout-counts") == 0) {
+    for (int legend : {5, 6, 7, 8, 3, -1})
+      for (QSize size : {QSize(350, 350), QSize(350, 300), QSize(300, 250)}) {
+        const auto c = gallery::OutsideLabelChart(6, 17, size.width(), size.height(), legend);
+        rmc::ThreadLayoutCounts() = {};
+        rmc::LayoutChart(c, size);
+        const auto n = rmc::ThreadLayoutCounts();
+        std::printf("legend %d %dx%d: layouts %zu arrangements %zu\n", legend, size.width(),
+                    size.height(), n.pieLayouts, n.labelArrangements);
+      }
     return 0;
   }
   if (argc == 3 && std::strcmp(argv[1], "--hard-cases") == 0)
