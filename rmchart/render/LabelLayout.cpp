@@ -31,6 +31,11 @@ QString Percent(double v, double sum) {
   return s + QLatin1Char('%');
 }
 
+// The longest run from a leader's elbow to its label: this share of the
+// pie's radius, or this many pixels on a small pie.
+constexpr double kLongestRunShare = 1.5;
+constexpr double kLongestRunPixels = 60;
+
 double Mid(const SliceGeom& s) { return (s.start + s.span / 2) * kDeg; }
 
 double LineHeight(const PieGeom& pie) { return std::ceil(FontFor(pie.labelFont).metrics.height()); }
@@ -494,7 +499,8 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
       for (QString& line : g.lines) {
         const QString full = line;
         line = ElidedOf(font, full, std::max(0.0, room - 2));
-        readable = readable && !line.isEmpty() && ReadableShortening(line, full);
+        readable = readable && !line.isEmpty() && ReadableShortening(line, full) &&
+                   AdvanceOf(font, line) <= room;
         g.shortened = g.shortened || line != full;
         w = std::max(w, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
       }
@@ -502,7 +508,7 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
       g.box = o.right ? QRectF(g.box.left(), g.box.top(), w, o.h)
                       : QRectF(g.box.right() - w, g.box.top(), w, o.h);
     }
-    if (g.box.top() < area.top() - 0.5 || g.box.bottom() > area.bottom() + 0.5) continue;
+    if (!area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(g.box)) continue;
     if (std::any_of(obstacles.begin(), obstacles.end(),
                     [&](const QRectF& b) { return b.intersects(g.box); }))
       continue;
@@ -514,6 +520,8 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     g.textColor = backdrop.picture ? QColor(Qt::black) : ContrastText(backdrop.under);
     g.plate = backdrop.picture;
     if (RunCrossesBody(pie, g)) continue;
+    // A leader that would run across the chart points at its slice no more.
+    if (QLineF(g.elbow, g.end).length() >= std::max(kLongestRunShare * pie.rx, kLongestRunPixels)) continue;
     placed.push_back({std::move(g), q.value});
   }
   std::stable_sort(placed.begin(), placed.end(),

@@ -11,11 +11,13 @@ bool LayoutScorer::Better(const LayoutOutcome& a, const LayoutOutcome& b) {
   if (readsA != readsB) return readsA;
   if (a.legendKept != b.legendKept) return a.legendKept;
   if (a.labelsOn != b.labelsOn) return a.labelsOn;
+  // A pie that grows by leaving labels out would always win: among the
+  // layouts that show as many labels, the pie's size comes first.
+  if (a.dropped != b.dropped) return a.dropped < b.dropped;
   if (ClearlySmaller(b, a)) return true;
   if (ClearlySmaller(a, b)) return false;
   if (a.whole != b.whole) return a.whole > b.whole;
   if (a.shortened != b.shortened) return a.shortened > b.shortened;
-  if (a.dropped != b.dropped) return a.dropped < b.dropped;
   if (std::fabs(a.leaderLength - b.leaderLength) > kSameLeaderPixels)
     return a.leaderLength < b.leaderLength;
   return a.rx > b.rx + kSameSizePixels;

@@ -32,8 +32,9 @@ class LayoutScorer {
   static constexpr double kSameLeaderPixels = 4;
 
   // Whether `a` is better than `b`: valid first, then a pie that reads,
-  // the legend kept, the labels kept, then the pie's size, then more labels
-  // whole, then more shown shortened, then fewer dropped, then shorter leaders.
+  // the legend kept, the labels kept, fewer labels dropped, then the pie's
+  // size, then more labels whole, then more shown shortened, then shorter
+  // leaders.
   static bool Better(const LayoutOutcome& a, const LayoutOutcome& b);
 
   // Whether a pie of `a`'s radius is clearly smaller than `b`'s: beyond

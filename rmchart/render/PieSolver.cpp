@@ -202,9 +202,9 @@ PieLayout PieSolver::Solve() {
     }
     fitted.push_back({i, FitBoxes(c, limits, requests, probe).rx});
   }
-  // Place them, largest pie first: once the best placed one is valid and
-  // reads, a candidate whose pie is clearly smaller cannot beat it (the
-  // pie's size is judged before its labels), and the rest are left unplaced.
+  // Place them, largest pie first: once the best placed one is valid,
+  // reads and drops no label, a candidate whose pie is clearly smaller
+  // cannot beat it, and the rest are left unplaced.
   std::stable_sort(fitted.begin(), fitted.end(), [&](const Fitted& a, const Fitted& b) {
     const bool labelsA = candidates[a.candidate].arrangement != LabelArrangement::None;
     const bool labelsB = candidates[b.candidate].arrangement != LabelArrangement::None;
@@ -219,7 +219,7 @@ PieLayout PieSolver::Solve() {
       if (c.arrangement == LabelArrangement::None && plan_.labelled) break;
       LayoutOutcome bound = best->outcome;
       bound.rx = f.rx;
-      if (LayoutScorer::ClearlySmaller(bound, best->outcome)) break;
+      if (best->outcome.dropped == 0 && LayoutScorer::ClearlySmaller(bound, best->outcome)) break;
     }
     Trial t = Place(c, LineLimits{c.maxLines, {}, {}});
     if (!best || LayoutScorer::Better(t.outcome, best->outcome)) best = std::move(t);
