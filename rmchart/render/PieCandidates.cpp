@@ -12,12 +12,12 @@ constexpr double kWrapShares[] = {std::numeric_limits<double>::infinity(), 0.3, 
 
 }  // namespace
 
-std::vector<PieCandidate> PieCandidateList::For(const QRectF& area,
-                                                const std::optional<QRectF>& cornerLegend,
+std::vector<PieCandidate> PieCandidateList::For(const QRectF& area, const std::optional<QRectF>& legend,
+                                                const std::vector<QRectF>& moreRooms,
                                                 std::size_t labels) {
   std::vector<QRectF> rooms{area};
-  if (cornerLegend) {
-    const QRectF& b = *cornerLegend;
+  if (legend && legend->intersects(area)) {
+    const QRectF& b = *legend;
     QRectF beside = area, below = area;
     if (b.center().x() < area.center().x()) beside.setLeft(b.right() + kLegendClearance);
     else beside.setRight(b.left() - kLegendClearance);
@@ -26,6 +26,8 @@ std::vector<PieCandidate> PieCandidateList::For(const QRectF& area,
     for (const QRectF& r : {beside, below})
       if (r.width() > 0 && r.height() > 0) rooms.push_back(r);
   }
+  for (const QRectF& r : moreRooms)
+    if (r.width() > 0 && r.height() > 0) rooms.push_back(r);
   std::vector<PieCandidate> out;
   for (const QRectF& room : rooms) {
     if (labels == 0) {

@@ -27,10 +27,12 @@ class PieCandidateList {
 
   // Every candidate for a pie in `area`, in the order a tie goes to the
   // earlier: one-line labels on the ring first, the labels given up last.
-  // `cornerLegend`: a legend in a corner of the area, which the pie keeps
-  // clear of; `labels`: how many labels the pie asks for.
-  static std::vector<PieCandidate> For(const QRectF& area, const std::optional<QRectF>& cornerLegend,
-                                       std::size_t labels);
+  // `legend`: a legend box the pie keeps clear of; when it stands in a
+  // corner of the area, the rooms beside and below it are tried too.
+  // `moreRooms`: rooms beyond the area (above and below a side legend in a
+  // tall chart). `labels`: how many labels the pie asks for.
+  static std::vector<PieCandidate> For(const QRectF& area, const std::optional<QRectF>& legend,
+                                       const std::vector<QRectF>& moreRooms, std::size_t labels);
 };
 
 }  // namespace rmc

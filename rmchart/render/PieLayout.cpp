@@ -48,7 +48,9 @@ PieLayout LayoutPie(const PieRequest& q, const QRectF& areaIn) {
                      anyExploded ? 1.0 + kExplode : 1.0};
   p.labelled = p.ls.any() && p.sum > 0;
 
-  PieSolver solver(p, q.labelObstacles, q.avoid, LabelBackdrop{q.under, q.picture});
+  std::vector<QRectF> moreRooms;
+  for (const QRectF& r : q.moreRooms) moreRooms.push_back(r.adjusted(margin, margin, -margin, -margin));
+  PieSolver solver(p, q.labelObstacles, q.avoid, std::move(moreRooms), LabelBackdrop{q.under, q.picture});
   return solver.Solve();
 }
 

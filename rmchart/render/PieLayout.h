@@ -20,8 +20,9 @@ struct PieRequest {
   bool labelsFromLegend = false;         // the legend sits on the slices
   QColor under;                          // what shows behind the pie
   bool picture = false;                  // ... or a picture shows there
-  std::optional<QRectF> avoid;           // a corner legend the pie keeps clear of
+  std::optional<QRectF> avoid;           // a legend the pie keeps clear of
   std::vector<QRectF> labelObstacles;    // boxes the labels keep off (floating legends)
+  std::vector<QRectF> moreRooms;         // other places the pie may take, clear of `avoid`
   double margin = 4;                     // kept free inside the area, around everything
   double textScale = 1;                  // label text grows with the chart (>= 1)
 };

@@ -100,12 +100,14 @@ void PaintEmptyOutline(QPainter& p, const PieGeom& g) {
 void PaintLabels(QPainter& p, const PieGeom& g) {
   if (g.labels.empty()) return;
   p.setFont(FontFor(g.labelFont).font);
-  // Every leader first, so that no plate of one label hides another's text.
+  // Every leader first, so that no label's plate or text lies under one.
   p.setPen(QPen(QColor(110, 110, 110), 0.8));
   for (const LabelGeom& l : g.labels)
     if (l.outside) p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
-  for (const LabelGeom& l : g.labels) {
+  // Then every plate, so that none covers a neighbour's letters.
+  for (const LabelGeom& l : g.labels)
     if (l.plate) DrawTextPlate(p, l.box, l.textColor);
+  for (const LabelGeom& l : g.labels) {
     p.setPen(l.textColor);
     // A label on more lines reads from the side that faces the pie.
     const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter

@@ -38,9 +38,13 @@ double PieFloor(double largestRadius) {
   return std::min(largestRadius, std::max(kPieFloorShare * largestRadius, kPieFloorRadius));
 }
 
-PieSolver::PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles,
-                     std::optional<QRectF> cornerLegend, LabelBackdrop backdrop)
-    : plan_(plan), obstacles_(std::move(obstacles)), cornerLegend_(cornerLegend), backdrop_(backdrop) {
+PieSolver::PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
+                     std::vector<QRectF> moreRooms, LabelBackdrop backdrop)
+    : plan_(plan),
+      obstacles_(std::move(obstacles)),
+      cornerLegend_(legend),
+      moreRooms_(std::move(moreRooms)),
+      backdrop_(backdrop) {
   if (cornerLegend_) obstacles_.push_back(*cornerLegend_);
 }
 
@@ -174,7 +178,8 @@ PieLayout PieSolver::Solve() {
   std::vector<LabelRequest> asked;
   PieBody(plan_, FitRadius(plan_.shape, plan_.area.width(), plan_.area.height()), QPointF(0, 0), true,
           asked);
-  const std::vector<PieCandidate> candidates = PieCandidateList::For(plan_.area, cornerLegend_, asked.size());
+  const std::vector<PieCandidate> candidates =
+      PieCandidateList::For(plan_.area, cornerLegend_, moreRooms_, asked.size());
 
   // Fit every candidate's boxes: the radius each one's labels leave. A
   // candidate whose labels come out as an earlier one's in the same room

@@ -27,10 +27,10 @@ double PieFloor(double largestRadius);
 
 class PieSolver {
  public:
-  // `obstacles`: boxes the labels keep off; `cornerLegend`: a legend box the
-  // pie itself keeps clear of.
-  PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> cornerLegend,
-            LabelBackdrop backdrop);
+  // `obstacles`: boxes the labels keep off; `legend`: a legend box the pie
+  // itself keeps clear of; `moreRooms`: rooms beyond the plan's area.
+  PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
+            std::vector<QRectF> moreRooms, LabelBackdrop backdrop);
 
   PieLayout Solve();
 
@@ -62,6 +62,7 @@ class PieSolver {
   const PiePlan& plan_;
   std::vector<QRectF> obstacles_;
   std::optional<QRectF> cornerLegend_;
+  std::vector<QRectF> moreRooms_;
   LabelBackdrop backdrop_;
 };
 

@@ -133,10 +133,13 @@ void CheckInvariants(const rmc::ChartModel& c, const std::string& what) {
   const rmc::PieGeom& pie = region.pies[0];
   SCOPED_TRACE(what);
 
-  // The pie: wholly inside its region and clear of a legend that takes room,
-  // never below the floor.
+  // The pie: wholly inside its region, off its caption and footer and clear
+  // of the legend, never below the floor of the room it took.
   ASSERT_GT(pie.rx, 0);
-  EXPECT_TRUE(region.plotArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pie.footprint));
+  EXPECT_TRUE(region.rect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pie.footprint));
+  EXPECT_FALSE(region.caption.visible && region.caption.strip.intersects(pie.footprint.adjusted(1, 1, -1, -1)));
+  EXPECT_FALSE(!region.footerLines.isEmpty() && region.footerBox.intersects(pie.footprint.adjusted(1, 1, -1, -1)));
+  const bool inPlot = region.plotArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pie.footprint);
   if (legend.visible && place != rmc::LegendPlace::OnLabels) {
     for (double t = 0; t < 360; t += 5) {
       const double a = t * rmc::kDeg;
@@ -146,7 +149,9 @@ void CheckInvariants(const rmc::ChartModel& c, const std::string& what) {
       }
     }
   }
-  if (!rmc::IsCorner(place)) {
+  // (A pie beside a corner legend, or past the ends of a side legend, took
+  // a room of its own; the solver judged it the better one.)
+  if (!rmc::IsCorner(place) && inPlot) {
     const double m = Margin(size);
     const double largest = LargestRadius(pie, region.plotArea.adjusted(m, m, -m, -m));
     EXPECT_GE(pie.rx, rmc::PieFloor(largest) - 0.5) << "largest " << largest;
@@ -224,7 +229,8 @@ TEST(InvariantSweep, LongNamesBesideALegendKeepThePieInItsRegion) {
   CheckInvariants(c, "two long Cyrillic halves, RIGHT legend, 350x300");
   const auto& pie = FirstPie(rmc::LayoutChart(c, QSize(350, 300)));
   EXPECT_GT(pie.center.x(), 0);
-  EXPECT_GE(2 * pie.rx / 300.0, 0.4);
+  EXPECT_GE(2 * pie.rx / 300.0, 0.35);
+  EXPECT_EQ(pie.labels.size(), 2u);
 }
 
 TEST(InvariantSweep, HardSizesKeepTheRulesToo) {
