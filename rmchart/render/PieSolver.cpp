@@ -63,26 +63,52 @@ double PieSolver::SolveRadius(const PieCandidate& c, PieGeom pie,
     const auto [top, bottom] = LabelColumn(pie, room);
     return PlanRing(pie, requests, spilled, top, bottom, Stacked(c));
   };
-  const std::size_t mustKeep = planAt(std::min(lo, hi)).kept.size();
-  auto fits = [&](double rx) {
-    const RingPlan plan = planAt(rx);
-    if (plan.kept.size() < mustKeep) return false;
-    if (plan.bounds.width() > room.width() + 0.01 || plan.bounds.height() > room.height() + 0.01)
-      return false;
+  if (lo >= hi) return hi;
+  // How much room a radius leaves, in pixels: negative where the pie and
+  // its labels overflow the room (by that much) or a label meets an
+  // obstacle, or the pie holds fewer labels than at the floor.
+  constexpr double kBlocked = -1;
+  std::size_t mustKeep = 0;
+  auto slackOf = [&](const RingPlan& plan) {
+    if (plan.kept.size() < mustKeep) return kBlocked;
+    const double left = std::min(room.width() + 0.01 - plan.bounds.width(),
+                                 room.height() + 0.01 - plan.bounds.height());
+    if (left < 0) return left;
     const QPointF at = CentreFor(plan_, plan.bounds, pie.footprint.translated(-pie.center), room);
     for (const QRectF& box : plan.boxes)
       for (const QRectF& o : obstacles_)
-        if (o.intersects(box.translated(at))) return false;
-    return true;
+        if (o.intersects(box.translated(at))) return kBlocked;
+    return left;
   };
-  if (lo >= hi) return hi;
-  if (fits(hi)) return hi;
+  auto slack = [&](double rx) { return slackOf(planAt(rx)); };
+  const RingPlan atFloor = planAt(lo);
+  mustKeep = atFloor.kept.size();
+  double atLo = slackOf(atFloor);
   // Where even the floor leaves no room, the pie stays at the floor and
   // its labels are shortened or left out.
-  if (!fits(lo)) return lo;
-  while (hi - lo > kRadiusStep) {
-    const double mid = (lo + hi) / 2;
-    (fits(mid) ? lo : hi) = mid;
+  if (atLo < 0) return lo;
+  double atHi = slack(hi);
+  if (atHi >= 0) return hi;
+  // False position between a radius that fits and one that does not (the
+  // overflow grows about linearly with the radius), halving the kept end's
+  // weight when the same end moves twice (Illinois), until the fitting
+  // radius leaves less than a step of room or the bracket is a step wide.
+  int lastMoved = 0;
+  while (hi - lo > kRadiusStep && atLo >= kRadiusStep) {
+    double mid = lo + (hi - lo) * atLo / (atLo - atHi);
+    mid = std::clamp(mid, lo + kRadiusStep / 4, hi - kRadiusStep / 4);
+    const double at = slack(mid);
+    if (at >= 0) {
+      lo = mid;
+      atLo = at;
+      if (lastMoved == -1) atHi /= 2;
+      lastMoved = -1;
+    } else {
+      hi = mid;
+      atHi = at;
+      if (lastMoved == 1) atLo /= 2;
+      lastMoved = 1;
+    }
   }
   return lo;
 }
