@@ -144,6 +144,39 @@ TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
   }
 }
 
+TEST(OutsideLabels, StackedLabelsStandApartAndShareTheirEdge) {
+  // Two labels of a column must not read as one label of more lines: the
+  // gap between them is wider than the spacing of lines within one.
+  for (int slices : {4, 6}) {
+    auto c = Labelled(slices, 17, 350, 350);
+    c.regions[0].legend->alignment = 3;
+    const auto geom = Layout(c);
+    const auto& pie = FirstPie(geom);
+    std::vector<const rmc::LabelGeom*> columns[4];  // above / below x left / right
+    for (const auto& l : pie.labels) {
+      const bool above = l.box.bottom() <= pie.center.y();
+      const bool left = l.box.center().x() < pie.center.x();
+      columns[(above ? 0 : 2) + (left ? 0 : 1)].push_back(&l);
+      // The lines of a label left of the pie share its right edge, and the other way round.
+      if (l.lines.size() > 1) EXPECT_EQ(l.alignRight, left) << Text(l);
+    }
+    for (auto& column : columns) {
+      std::sort(column.begin(), column.end(),
+                [](const auto* a, const auto* b) { return a->box.top() < b->box.top(); });
+      for (std::size_t i = 1; i < column.size(); ++i)
+        EXPECT_GE(column[i]->box.top() - column[i - 1]->box.bottom(), rmc::kLabelGap - 0.01)
+            << Text(*column[i - 1]) << " / " << Text(*column[i]);
+    }
+    // Side by side, the two columns stand at least a line apart.
+    const double lineH = std::ceil(rmc::FontFor(pie.labelFont).metrics.height());
+    for (int row : {0, 2})
+      for (const auto* a : columns[row])
+        for (const auto* b : columns[row + 1])
+          if (a->box.top() < b->box.bottom() && b->box.top() < a->box.bottom())
+            EXPECT_GE(b->box.left() - a->box.right(), lineH - 0.01) << Text(*a) << " / " << Text(*b);
+  }
+}
+
 TEST(OutsideLabels, BesideANarrowLegendRoomALabelMayTakeThreeLines) {
   // Four long names beside a RIGHT legend in a 292 x 242 region: stacked on
   // two lines, "North-western / region" and "Central / highlands" still need
