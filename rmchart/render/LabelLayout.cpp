@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -11,6 +12,7 @@
 #include "PieGeometry.h"
 #include "TextMeasures.h"
 #include "TextRules.h"
+#include "TopShade.h"
 
 namespace rmc {
 namespace {
@@ -35,6 +37,63 @@ QString Percent(double v, double sum) {
 // pie's radius, or this many pixels on a small pie.
 constexpr double kLongestRunShare = 1.5;
 constexpr double kLongestRunPixels = 60;
+
+// The contrast a text must keep against what lies under it.
+constexpr double kLeastContrast = 4.5;
+
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double ContrastOf(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text colour that reads on every one of `under` (opaque colours): the
+// usual pick for the first, else the other of black and white, else the
+// better of the two with something of the other under it.
+struct Ink {
+  QColor color;
+  bool plate = false;
+};
+Ink InkFor(const std::vector<QColor>& under) {
+  const QColor usual = ContrastText(under.front());
+  const QColor other = usual == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+  auto worst = [&](const QColor& ink) {
+    double w = std::numeric_limits<double>::infinity();
+    for (const QColor& u : under) w = std::min(w, ContrastOf(ink, u));
+    return w;
+  };
+  if (worst(usual) >= kLeastContrast) return {usual};
+  if (worst(other) >= kLeastContrast) return {other};
+  return {worst(usual) >= worst(other) ? usual : other, true};
+}
+
+// `base` darkened (under white text) or lightened (under black) until the
+// text reads on it with room to spare.
+QColor PlateShade(const QColor& base, const QColor& ink) {
+  constexpr double kPlateContrast = kLeastContrast + 0.5;
+  const bool white = ink == QColor(Qt::white);
+  QColor c = base;
+  for (double k = 0.9; k > 0 && ContrastOf(ink, c) < kPlateContrast; k -= 0.1)
+    c = white ? Darken(base, k) : Tint(base, 1 - k);
+  return ContrastOf(ink, c) >= kPlateContrast ? c : (white ? QColor(Qt::black) : QColor(Qt::white));
+}
+
+// What a label's box on slice `s` is seen over: the top's shade at its
+// corners, edges and centre, laid over `under`.
+std::vector<QColor> UnderBox(const PieGeom& pie, const SliceGeom& s, const QRectF& box,
+                             const QColor& under) {
+  std::vector<QColor> out;
+  for (double fx : {0.0, 0.5, 1.0})
+    for (double fy : {0.0, 0.5, 1.0}) {
+      const QPointF p(box.left() + fx * box.width(), box.top() + fy * box.height());
+      out.push_back(Over(TopColorAt(pie, s, p), under));
+    }
+  return out;
+}
 
 double Mid(const SliceGeom& s) { return (s.start + s.span / 2) * kDeg; }
 
@@ -467,8 +526,12 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     LabelGeom g;
     g.lines = requests[r].lines;
     g.box = inside[r];
-    g.textColor = ContrastText(Over(s.color, backdrop.under));
-    g.plate = backdrop.picture && s.color.alpha() < 255;
+    const Ink ink = InkFor(UnderBox(pie, s, g.box, backdrop.under));
+    g.textColor = ink.color;
+    g.plate = ink.plate || (backdrop.picture && s.color.alpha() < 255);
+    // On a shaded slice the plate is a deeper (or paler) shade of the
+    // slice itself: it reads as part of it.
+    if (ink.plate && !backdrop.picture) g.plateColor = PlateShade(Over(s.color, backdrop.under), ink.color);
     pie.labels.push_back(g);
   }
   if (spilled.empty()) return;
@@ -519,8 +582,9 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     g.rimPoint = base + QPointF(pie.rx * std::cos(m), pie.ry * sn);
     g.elbow = base + QPointF((pie.rx + gap / 2) * std::cos(m), (pie.ry + gap / 2) * sn);
     g.end = LeaderEnd(g.elbow, g.box, h);
-    g.textColor = backdrop.picture ? QColor(Qt::black) : ContrastText(backdrop.under);
-    g.plate = backdrop.picture;
+    const Ink ink = InkFor({backdrop.under});
+    g.textColor = backdrop.picture ? QColor(Qt::black) : ink.color;
+    g.plate = backdrop.picture || ink.plate;
     if (RunCrossesBody(pie, g)) continue;
     // A leader that would run across the chart points at its slice no more.
     if (QLineF(g.elbow, g.end).length() >= std::max(kLongestRunShare * pie.rx, kLongestRunPixels)) continue;

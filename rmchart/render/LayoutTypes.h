@@ -33,6 +33,7 @@ struct LabelGeom {
   bool shortened = false;   // a line was cut short to fit
   bool alignRight = false;  // the lines share the box's right edge (labels left of the pie)
   bool plate = false;       // drawn on a plate of its own: what lies under it is no one colour
+  QColor plateColor;        // the plate's, when it is not the other of black and white
   QPointF rimPoint;      // leader line: from the rim ...
   QPointF elbow;         // ... out to here ...
   QPointF end;           // ... and on to the box

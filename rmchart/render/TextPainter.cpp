@@ -70,10 +70,11 @@ void DrawTextLines(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
                  lines[i]);
 }
 
-void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text) {
+void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text, const QColor& shade) {
   const bool darkText = text.lightnessF() < 0.5;
   QColor plate = darkText ? QColor(255, 255, 255) : QColor(0, 0, 0);
   plate.setAlpha(kPlateAlpha);
+  if (shade.isValid()) plate = shade;
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(plate);

@@ -21,7 +21,8 @@ void DrawTextLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QSt
 void DrawTextLines(QPainter& p, const QRectF& box, Qt::Alignment align, const QStringList& lines);
 
 // A plate under text of colour `text` that reads over anything: the other
-// of black and white, nearly opaque, a little larger than `box`.
-void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text);
+// of black and white, nearly opaque (or `plate`, opaque, when valid), a
+// little larger than `box`.
+void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text, const QColor& plate = QColor());
 
 }  // namespace rmc

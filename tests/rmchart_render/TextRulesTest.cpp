@@ -160,3 +160,20 @@ TEST(Contrast, TextsReadOverAStripedPicture) {
     }
   }
 }
+
+TEST(Contrast, LabelsReadOnShadedAndTranslucentSlices) {
+  // The light on a gradient top brightens one end of a slice and darkens
+  // the other: the text colour is judged on the shade under the label's box.
+  constexpr double kReadable = 0.75;
+  for (int32_t style : {51, 52, 54, 56, 58})
+    for (int32_t lucent : {0, 1}) {
+      auto c = OnePie({35, 25, 20, 12, 8, 30, 22}, {}, style, 350);
+      Series(c).valueLabels = 5;
+      Series(c).lucent = lucent;
+      const auto geom = rmc::LayoutChart(c, QSize(350, 350));
+      const QImage img = rmc::RenderChart(c, QImage(), QSize(350, 350), 1.0);
+      for (const auto& l : FirstPie(geom).labels)
+        EXPECT_GE(ReadableShare(img, l.box, l.textColor), kReadable)
+            << style << " " << lucent << " " << l.lines.join('/').toStdString();
+    }
+}
