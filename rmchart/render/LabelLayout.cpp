@@ -38,19 +38,6 @@ QString Percent(double v, double sum) {
 constexpr double kLongestRunShare = 1.5;
 constexpr double kLongestRunPixels = 60;
 
-// The contrast a text must keep against what lies under it.
-constexpr double kLeastContrast = 4.5;
-
-double Luminance(const QColor& c) {
-  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double ContrastOf(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A text colour that reads on every one of `under` (opaque colours): the
 // usual pick for the first, else the other of black and white, else the
 // better of the two with something of the other under it.
@@ -63,7 +50,7 @@ Ink InkFor(const std::vector<QColor>& under) {
   const QColor other = usual == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
   auto worst = [&](const QColor& ink) {
     double w = std::numeric_limits<double>::infinity();
-    for (const QColor& u : under) w = std::min(w, ContrastOf(ink, u));
+    for (const QColor& u : under) w = std::min(w, ContrastRatio(ink, u));
     return w;
   };
   if (worst(usual) >= kLeastContrast) return {usual};
@@ -77,9 +64,9 @@ QColor PlateShade(const QColor& base, const QColor& ink) {
   constexpr double kPlateContrast = kLeastContrast + 0.5;
   const bool white = ink == QColor(Qt::white);
   QColor c = base;
-  for (double k = 0.9; k > 0 && ContrastOf(ink, c) < kPlateContrast; k -= 0.1)
+  for (double k = 0.9; k > 0 && ContrastRatio(ink, c) < kPlateContrast; k -= 0.1)
     c = white ? Darken(base, k) : Tint(base, 1 - k);
-  return ContrastOf(ink, c) >= kPlateContrast ? c : (white ? QColor(Qt::black) : QColor(Qt::white));
+  return ContrastRatio(ink, c) >= kPlateContrast ? c : (white ? QColor(Qt::black) : QColor(Qt::white));
 }
 
 // What a label's box on slice `s` is seen over: the top's shade at its

@@ -13,16 +13,6 @@ using namespace rmctest;
 
 namespace {
 
-double Luminance(const QColor& c) {
-  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Black and white stripes two pixels wide: no one text colour reads on it.
 QImage Stripes(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
@@ -35,7 +25,7 @@ QImage Stripes(int w, int h) {
 // pixel, not on one) that stand at least 4.5:1 from the text colour.
 double ReadableShare(const QImage& img, const QRectF& box, const QColor& text) {
   const QRect r = box.toAlignedRect().adjusted(-3, -3, 3, 3).intersected(img.rect());
-  auto glyph = [&](int x, int y) { return Contrast(img.pixelColor(x, y), text) < 1.5; };
+  auto glyph = [&](int x, int y) { return rmc::ContrastRatio(img.pixelColor(x, y), text) < 1.5; };
   int near = 0, readable = 0;
   for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
     for (int x = r.left() + 2; x <= r.right() - 2; ++x) {
@@ -49,7 +39,7 @@ double ReadableShare(const QImage& img, const QRectF& box, const QColor& text) {
         }
       if (!byGlyph || touching) continue;  // the glyph's own antialiased edge
       ++near;
-      if (Contrast(img.pixelColor(x, y), text) >= 4.5) ++readable;
+      if (rmc::ContrastRatio(img.pixelColor(x, y), text) >= rmc::kLeastContrast) ++readable;
     }
   return near == 0 ? 1.0 : double(readable) / near;
 }
