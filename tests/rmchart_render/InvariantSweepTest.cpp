@@ -234,7 +234,7 @@ TEST(InvariantSweep, LongNamesBesideALegendKeepThePieInItsRegion) {
 }
 
 TEST(InvariantSweep, HardSizesKeepTheRulesToo) {
-  // The rooms the issue of vanishing pies came from: 1 to 4 slices with long
+  // The rooms where pies once vanished: 1 to 4 slices with long
   // outside labels, no legend or a side or bottom legend, 150 to 650 wide.
   for (int slices = 1; slices <= 4; ++slices)
     for (int32_t legend : {-1, 2, 3, 4})
