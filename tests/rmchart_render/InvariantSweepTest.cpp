@@ -177,7 +177,7 @@ void CheckInvariants(const rmc::ChartModel& c, const std::string& what) {
       EXPECT_LE(rmc::FontFor(legend.font).metrics.horizontalAdvance(e.text), e.textBox.width() + 0.5);
     }
     if (!rmc::IsFloating(place) || rmc::IsCorner(place)) texts.push_back(legend.box);
-    EXPECT_GE(legend.entries.size(), std::min<std::size_t>(2, Series(const_cast<rmc::ChartModel&>(c)).values.size()));
+    EXPECT_GE(legend.entries.size(), std::min<std::size_t>(2, c.regions[0].series[0].values.size()));
   }
   if (!region.footerLines.isEmpty()) texts.push_back(region.footerBox);
   for (std::size_t i = 0; i < texts.size(); ++i)
