@@ -138,7 +138,7 @@ struct Backdrop {
 };
 
 // The pies' judgements as one: valid only when every pie is, as small as
-// the smallest, the labels of all of them together.
+// the smallest (and as ample), the labels of all of them together.
 LayoutOutcome Combined(const std::vector<LayoutOutcome>& pies, bool legendKept) {
   LayoutOutcome o;
   o.valid = true;
@@ -147,7 +147,10 @@ LayoutOutcome Combined(const std::vector<LayoutOutcome>& pies, bool legendKept) 
   for (const LayoutOutcome& p : pies) {
     o.valid = o.valid && p.valid;
     o.labelsOn = o.labelsOn && p.labelsOn;
-    o.rx = std::min(o.rx, p.rx);
+    if (p.rx < o.rx) {
+      o.rx = p.rx;
+      o.largest = p.largest;
+    }
     o.whole += p.whole;
     o.shortened += p.shortened;
     o.dropped += p.dropped;

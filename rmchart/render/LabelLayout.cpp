@@ -199,11 +199,11 @@ void KeepLeadersApart(std::vector<RingItem>& items) {
 // centre line, for rooms too narrow for labels beside it. In each column the
 // labels of the slices nearest the centre line stand nearest the pie, so the
 // leaders from further out pass outside them.
-// The two columns stand a line height apart, so that side by side their
-// lines are not read as one.
+// The two columns stand twice the gap between labels apart, well over a
+// word space, so that side by side their lines are not read as one.
 void Stack(std::vector<RingItem>& items, double above, double below, double capacity,
-           double lineH, std::vector<RingItem>& kept) {
-  const double inset = lineH / 2;  // from the centre line
+           std::vector<RingItem>& kept) {
+  constexpr double kInset = kLabelGap;  // from the centre line
   for (bool right : {false, true}) {
     std::vector<RingItem*> column;
     for (RingItem& o : items)
@@ -220,7 +220,7 @@ void Stack(std::vector<RingItem>& items, double above, double below, double capa
         o->top = down;
         down += o->pitch;
       }
-      o->anchorX = right ? inset : -inset;
+      o->anchorX = right ? kInset : -kInset;
       kept.push_back(*o);
     }
   }
@@ -266,7 +266,7 @@ std::vector<RingItem> Arrange(const PieGeom& pie, const std::vector<LabelRequest
   if (stacked) {
     const double above = -(pie.ry + reachY + gap), below = pie.ry + pie.depth + reachY + gap;
     std::vector<RingItem> kept;
-    Stack(items, above, below, std::max(0.0, maxColumnHeight - (below - above)), h, kept);
+    Stack(items, above, below, std::max(0.0, maxColumnHeight - (below - above)), kept);
     return kept;
   }
   std::vector<RingItem*> sides[2];

@@ -11,8 +11,12 @@ bool LayoutScorer::Better(const LayoutOutcome& a, const LayoutOutcome& b) {
   if (readsA != readsB) return readsA;
   if (a.legendKept != b.legendKept) return a.legendKept;
   if (a.labelsOn != b.labelsOn) return a.labelsOn;
-  // A pie that grows by leaving labels out would always win: among the
-  // layouts that show as many labels, the pie's size comes first.
+  const bool ampleA = Ample(a), ampleB = Ample(b);
+  if (ampleA != ampleB) return ampleA;
+  if (!ampleA) {
+    if (ClearlySmaller(b, a)) return true;
+    if (ClearlySmaller(a, b)) return false;
+  }
   if (a.dropped != b.dropped) return a.dropped < b.dropped;
   if (ClearlySmaller(b, a)) return true;
   if (ClearlySmaller(a, b)) return false;
@@ -30,6 +34,10 @@ bool LayoutScorer::ClearlySmaller(const LayoutOutcome& a, const LayoutOutcome& b
 
 bool LayoutScorer::NoWorse(const LayoutOutcome& trial, const LayoutOutcome& best) {
   return trial.rx >= best.rx - kSameSizePixels && !Better(best, trial);
+}
+
+bool LayoutScorer::Ample(const LayoutOutcome& a) {
+  return a.rx >= kAmpleShare * a.largest;
 }
 
 bool LayoutScorer::Settled(const LayoutOutcome& a) {

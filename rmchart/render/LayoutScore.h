@@ -13,6 +13,7 @@ struct LayoutOutcome {
   bool legendKept = true;    // the legend the chart asks for is drawn
   bool labelsOn = true;      // labels were asked for and laid out (not given up)
   double rx = 0;             // the pie's radius
+  double largest = 0;        // the largest radius its area holds without labels
   std::size_t whole = 0;     // labels shown whole
   std::size_t shortened = 0; // labels shown cut short
   std::size_t dropped = 0;   // labels asked for and left out
@@ -28,13 +29,19 @@ class LayoutScorer {
   // pixels) count as the same size; then the labels decide.
   static constexpr double kSameSizeShare = 0.03;
   static constexpr double kSameSizePixels = 0.5;
+  // A pie of this share of the largest its area holds is large enough
+  // that keeping a label counts for more than growing further; below it
+  // the pie's size comes before the labels.
+  static constexpr double kAmpleShare = 0.5;
   // Leaders differing by less than this many pixels in all count the same.
   static constexpr double kSameLeaderPixels = 4;
 
   // Whether `a` is better than `b`: valid first, then a pie that reads,
-  // the legend kept, the labels kept, fewer labels dropped, then the pie's
-  // size, then more labels whole, then more shown shortened, then shorter
-  // leaders.
+  // the legend kept, the labels kept, then an ample pie; between two pies
+  // short of ample the larger, then fewer labels dropped (a pie that grows
+  // by leaving labels out must not win where it is large enough), then the
+  // pie's size, then more labels whole, then more shown shortened, then
+  // shorter leaders.
   static bool Better(const LayoutOutcome& a, const LayoutOutcome& b);
 
   // Whether a pie of `a`'s radius is clearly smaller than `b`'s: beyond
@@ -48,6 +55,9 @@ class LayoutScorer {
   // Whether nothing can be better than `a` among layouts that differ only
   // in the legend and the labels being kept: it is valid and reads.
   static bool Settled(const LayoutOutcome& a);
+
+  // Whether the pie of `a` is ample.
+  static bool Ample(const LayoutOutcome& a);
 };
 
 }  // namespace rmc

@@ -168,6 +168,7 @@ LayoutOutcome PieSolver::Judge(const Trial& t) const {
   LayoutOutcome o;
   const PieGeom& pie = t.pie;
   o.rx = pie.rx;
+  o.largest = FitRadius(plan_.shape, plan_.area.width(), plan_.area.height());
   o.valid = t.candidate.room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pie.footprint) &&
             !(cornerLegend_ && pie.rx > 0 && Covers(plan_.shape, pie.footprint, *cornerLegend_));
   o.labelsOn = !plan_.labelled || t.candidate.arrangement != LabelArrangement::None;

@@ -167,13 +167,13 @@ TEST(OutsideLabels, StackedLabelsStandApartAndShareTheirEdge) {
         EXPECT_GE(column[i]->box.top() - column[i - 1]->box.bottom(), rmc::kLabelGap - 0.01)
             << Text(*column[i - 1]) << " / " << Text(*column[i]);
     }
-    // Side by side, the two columns stand at least a line apart.
-    const double lineH = std::ceil(rmc::FontFor(pie.labelFont).metrics.height());
+    // Side by side, the two columns stand well over a word space apart.
+    const double space = rmc::FontFor(pie.labelFont).metrics.horizontalAdvance(QLatin1Char(' '));
     for (int row : {0, 2})
       for (const auto* a : columns[row])
         for (const auto* b : columns[row + 1])
           if (a->box.top() < b->box.bottom() && b->box.top() < a->box.bottom())
-            EXPECT_GE(b->box.left() - a->box.right(), lineH - 0.01) << Text(*a) << " / " << Text(*b);
+            EXPECT_GE(b->box.left() - a->box.right(), 2 * space) << Text(*a) << " / " << Text(*b);
   }
 }
 
