@@ -9,6 +9,7 @@
 #include "LayoutCache.h"
 #include "LegendPainter.h"
 #include "PiePainter.h"
+#include "OffPoolThread.h"
 #include "PoolThread.h"
 
 namespace rmc {
@@ -19,7 +20,9 @@ namespace {
 constexpr double kMaxSide = 16384;
 constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // Up to this many device pixels a picture is painted on one pool thread;
-// larger ones keep Qt's parallel fills, which then pay for their hand-out.
+// larger ones keep Qt's parallel fills, which then pay for their hand-out,
+// and are painted off the pool even when the call comes from a pool thread,
+// since the split fills round a few edge pixels otherwise.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
 // What the slices are seen over: the background colour, unless a picture or
@@ -88,7 +91,7 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
     }
   };
   if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
-  else work();
+  else RunOffPoolThread(work);
   return image;
 }
 
