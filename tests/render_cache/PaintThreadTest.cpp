@@ -39,30 +39,13 @@ TEST(PaintThread, CallerAndPoolThreadPaintTheSamePixels) {
     const QSize size(c.width, c.height);
     EXPECT_EQ(rmc::RenderChart(c, QImage(), size, dpr), RenderOnAPoolThread(c, size, dpr));
   }
-  // Large enough to be painted on the caller's thread with Qt's parallel
-  // fills. Those split a gradient's spans between threads and may round one
-  // step differently where an edge cuts a span (one level of one channel, on
-  // the start-up chart a single pixel of a wall's rim); nothing more may move.
+  // Large enough for Qt's parallel fills, which round a few edge pixels one
+  // level apart from whole fills: a large picture is painted with them
+  // whether the call comes from a pool thread or not.
   const QSize large(1400, 1000);
   const QImage big = rmc::RenderChart(c, QImage(), large, 1.0);
   ASSERT_EQ(big.size(), large);
-  const QImage pooled = RenderOnAPoolThread(c, large, 1.0);
-  ASSERT_EQ(pooled.size(), large);
-  ASSERT_EQ(pooled.format(), big.format());
-  int moved = 0;
-  int most = 0;
-  for (int y = 0; y < large.height(); ++y) {
-    const QRgb* a = reinterpret_cast<const QRgb*>(big.constScanLine(y));
-    const QRgb* b = reinterpret_cast<const QRgb*>(pooled.constScanLine(y));
-    for (int x = 0; x < large.width(); ++x) {
-      if (a[x] == b[x]) continue;
-      ++moved;
-      most = std::max({most, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                       std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
-    }
-  }
-  EXPECT_LE(most, 1);
-  EXPECT_LE(moved, 16);
+  EXPECT_EQ(big, RenderOnAPoolThread(c, large, 1.0));
 }
 
 TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
