@@ -8,6 +8,7 @@
 #include "AtomicFile.h"
 #include "ChartFile.h"
 #include "Engine.h"
+#include "JpegEncoder.h"
 #include "ModelRules.h"
 #include "QtString.h"
 #include "TraceLine.h"
@@ -131,14 +132,18 @@ int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t
   // JPEG has no alpha: whatever the chart leaves translucent shows the
   // chart's bitmap background colour.
   // An opaque picture comes without an alpha channel and is written as it is.
-  if (!picture.hasAlphaChannel()) return WriteJpegAtomically(name, picture, std::clamp(quality, 1, 100));
-  QImage opaque(picture.size(), QImage::Format_RGB32);
-  opaque.fill(ColorFromValue(chart->model.bitmapBgColor).rgb());
-  {
+  QImage opaque = picture;
+  if (picture.hasAlphaChannel()) {
+    opaque = QImage(picture.size(), QImage::Format_RGB32);
+    opaque.fill(ColorFromValue(chart->model.bitmapBgColor).rgb());
     QPainter painter(&opaque);
     painter.drawImage(0, 0, picture);
   }
-  return WriteJpegAtomically(name, opaque, std::clamp(quality, 1, 100));
+  // Encoded in memory first: an encoder failure and a disk failure are then
+  // told apart, and the file is written in one checked step.
+  const QByteArray jpeg = EncodeJpeg(opaque, std::clamp(quality, 1, 100));
+  if (jpeg.isEmpty()) return RMC_E_ENCODE;
+  return WriteFileAtomically(name, jpeg);
 }
 
 int32_t WriteChartFile(int32_t chartId, const char* fileName) {

@@ -1,8 +1,6 @@
 #include "AtomicFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include "QtString.h"
@@ -33,20 +31,6 @@ int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& byt
     return RMC_E_IO;
   }
   return file.commit() ? RMC_OK : RMC_E_IO;
-}
-
-int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality) {
-  // Encoded in memory first: an encoder failure and a disk failure are then
-  // told apart, and the file is written in one checked step.
-  QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(quality);
-    if (!writer.write(image)) return RMC_E_ENCODE;
-  }
-  return WriteFileAtomically(cp1251Name, bytes);
 }
 
 }  // namespace rmc

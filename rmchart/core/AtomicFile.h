@@ -4,7 +4,6 @@
 // only when everything was written.
 
 #include <QByteArray>
-#include <QImage>
 #include <cstdint>
 #include <string>
 
@@ -13,9 +12,5 @@ namespace rmc {
 // RMC_OK, or RMC_E_IO when the name is empty, names a folder, or the folder
 // cannot take the file. Nothing is left behind on failure.
 int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes);
-
-// The same for a JPEG of `image` at `quality` (1..100); RMC_E_ENCODE when the
-// picture cannot be encoded.
-int32_t WriteJpegAtomically(const std::string& cp1251Name, const QImage& image, int quality);
 
 }  // namespace rmc
