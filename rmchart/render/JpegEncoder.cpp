@@ -72,9 +72,15 @@ bool Compress(const QImage& image, int quality, unsigned char** out, unsigned lo
   SetDensity(cinfo, image);
   jpeg_set_quality(&cinfo, quality, TRUE);  // baseline tables, as Qt's
   jpeg_start_compress(&cinfo, TRUE);
+  // Handed over a band of rows at a time, so the library takes whole rows
+  // of blocks per call.
+  constexpr JDIMENSION kBand = 16;
+  JSAMPROW rows[kBand];
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(cinfo.next_scanline)));
-    jpeg_write_scanlines(&cinfo, &row, 1);
+    const JDIMENSION n = std::min(kBand, cinfo.image_height - cinfo.next_scanline);
+    for (JDIMENSION i = 0; i < n; ++i)
+      rows[i] = const_cast<JSAMPROW>(image.constScanLine(int(cinfo.next_scanline + i)));
+    jpeg_write_scanlines(&cinfo, rows, n);
   }
   jpeg_finish_compress(&cinfo);
   jpeg_destroy_compress(&cinfo);
