@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   QApplication application(argc, argv);
+  // Ties every window to the menu entry rmchart-demo.desktop, whose
+  // StartupWMClass names the window class Qt gives them (the application
+  // name, which the main window's caption sets), so that docks show the
+  // entry's icon and group the windows under it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("rmchart-demo"));
   InstallFontSubstitutions();
   // The element model's run-time state lives as long as the program runs,
   // and goes before the toolkit does.

@@ -1,7 +1,5 @@
 #include "EngineResult.h"
 
-#include <cstdio>
-
 #include "rmchart.h"
 
 namespace {
@@ -31,7 +29,8 @@ std::string RefusalLine(const char* call, int32_t chartId, int32_t result) {
          " refused: " + std::to_string(result) + " (" + Meaning(result) + ")";
 }
 
-int32_t CheckEngineResult(const char* call, int32_t chartId, int32_t result) {
-  if (result < 0) std::fprintf(stderr, "%s\n", RefusalLine(call, chartId, result).c_str());
+int32_t CheckEngineResult(const char* /*call*/, int32_t /*chartId*/, int32_t result) {
+  // The program keeps no log: the engine's trace holds the call and its
+  // result, and the elements carry on whatever the answer.
   return result;
 }

@@ -4,11 +4,20 @@
 #   package                                  rmchart/cmake/RMChartInstall.cmake
 #   share/rmchart-demo/paper.jpg             the program's data folder
 #   share/applications/rmchart-demo.desktop  the menu entry "RMChart v1.0"
-#   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png   the icon "QWIC"
+#   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png, scalable/apps/rmchart-demo.svg
+#                                            the icon "QWIC"
+#   share/metainfo/org.example.rmchart_demo.metainfo.xml  what software centres list
 #   share/man/man1/rmchart-demo.1.gz, rmchart-render.1.gz  the manual pages
-#   share/doc/rmchart-demo/copyright, changelog.gz        (Packaging.cmake)
-# The programs find the engine through a run path relative to themselves
-# (bin/../lib), so an installed copy works wherever the prefix points.
+#   share/doc/<package>/copyright, changelog.gz           (Packaging.cmake)
+# (lib/ is CMAKE_INSTALL_LIBDIR: lib/<multiarch> under /usr on Debian.)
+# Installed into a folder the system's loader searches (the Debian package),
+# the programs find the engine there and carry no run path; anywhere else they
+# find it through a run path relative to themselves (bin/../lib), so an
+# installed copy works wherever the prefix points.
+#
+# Install components, one per Debian package (Packaging.cmake): the engine's
+# rules install the library under the default component and its development
+# files under "Development"; everything here is the program's, "Program".
 # Included at the end of the top-level configure, when every target exists.
 
 set(RMCHART_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR})
@@ -23,10 +32,18 @@ else()
   set(rmchart_origin "$ORIGIN")
 endif()
 
+set(RMCHART_PROGRAM_COMPONENT Program)
+if("${CMAKE_INSTALL_FULL_LIBDIR}" IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
+  set(rmchart_install_rpath "")
+else()
+  set(rmchart_install_rpath "${rmchart_origin}/../${RMCHART_INSTALL_LIBDIR}")
+endif()
+
 foreach(program rmchart-demo rmchart-render)
   if(TARGET ${program})
-    set_target_properties(${program} PROPERTIES INSTALL_RPATH "${rmchart_origin}/../${RMCHART_INSTALL_LIBDIR}")
-    install(TARGETS ${program} RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR})
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "${rmchart_install_rpath}")
+    install(TARGETS ${program} RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR}
+      COMPONENT ${RMCHART_PROGRAM_COMPONENT})
   endif()
 endforeach()
 
@@ -35,17 +52,18 @@ if(TARGET rmchart-render AND TARGET rmchart-data)
   add_dependencies(rmchart-render rmchart-data)
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/paper.jpg DESTINATION ${RMCHART_DATA_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/paper.jpg DESTINATION ${RMCHART_DATA_DIR}
+  COMPONENT ${RMCHART_PROGRAM_COMPONENT})
 
 # Menu entry and icon for freedesktop desktops (Linux and the BSDs), and the
 # manual pages.
 if(UNIX AND NOT APPLE)
-  # rmchart_install_gzipped(<file> <destination>): installs <file>.gz,
-  # compressed at build time, as Debian keeps manual pages and changelogs.
-  # gzip -n stores no name or time stamp, so the same sources give the same
-  # bytes.
+  # rmchart_install_gzipped(<file> <destination> <component>): installs
+  # <file>.gz, compressed at build time, as Debian keeps manual pages and
+  # changelogs. gzip -n stores no name or time stamp, so the same sources give
+  # the same bytes.
   find_program(RMCHART_GZIP gzip REQUIRED)
-  function(rmchart_install_gzipped file destination)
+  function(rmchart_install_gzipped file destination component)
     get_filename_component(name ${file} NAME)
     set(packed_dir ${CMAKE_BINARY_DIR}/gzipped)
     add_custom_command(OUTPUT ${packed_dir}/${name}.gz
@@ -53,17 +71,28 @@ if(UNIX AND NOT APPLE)
       COMMAND ${RMCHART_GZIP} -9nf ${packed_dir}/${name}
       DEPENDS ${file}
       VERBATIM)
-    add_custom_target(rmchart-gzip-${name} ALL DEPENDS ${packed_dir}/${name}.gz)
-    install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination})
+    if(NOT TARGET rmchart-gzip-${name})
+      add_custom_target(rmchart-gzip-${name} ALL DEPENDS ${packed_dir}/${name}.gz)
+    endif()
+    install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination} COMPONENT ${component})
   endfunction()
   foreach(page rmchart-demo.1 rmchart-render.1)
-    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
+    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1
+      ${RMCHART_PROGRAM_COMPONENT})
   endforeach()
 
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications)
-  foreach(size 16 32 48)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications
+    COMPONENT ${RMCHART_PROGRAM_COMPONENT})
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.rmchart_demo.metainfo.xml
+    DESTINATION share/metainfo COMPONENT ${RMCHART_PROGRAM_COMPONENT})
+  foreach(size 16 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/QWIC_${size}.png
       DESTINATION share/icons/hicolor/${size}x${size}/apps
-      RENAME rmchart-demo.png)
+      RENAME rmchart-demo.png
+      COMPONENT ${RMCHART_PROGRAM_COMPONENT})
   endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/QWIC.svg
+    DESTINATION share/icons/hicolor/scalable/apps
+    RENAME rmchart-demo.svg
+    COMPONENT ${RMCHART_PROGRAM_COMPONENT})
 endif()

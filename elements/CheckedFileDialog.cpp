@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include "SingleLineGuard.h"
 
 CheckedFileDialog::CheckedFileDialog(QWidget* parent) : QFileDialog(parent) {
   setOption(QFileDialog::DontUseNativeDialog, true);
   setFileMode(QFileDialog::AnyFile);
+  // The file-name box is a one-line box like the program's own.
+  if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) SingleLineGuard::Install(name);
 }
 
 void CheckedFileDialog::accept() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "PostCall.h"
+#include "SingleLineGuard.h"
 
 StringTableEditor::StringTableEditor(QTreeWidget* tree, Reports reports)
     : QObject(tree), reports_(std::move(reports)), tree_(tree), viewport_(tree->viewport()) {
@@ -48,6 +49,7 @@ void StringTableEditor::Open(std::optional<QPoint> pointer) {
   for (int c = 0; c < tree_->columnCount(); ++c) {
     auto* box = new QLineEdit(tree_->viewport());
     box->setFont(tree_->font());
+    SingleLineGuard::Install(box);
     box->setText(item->text(c));  // the cell as the table shows it
     // Over the cell, one pixel beyond it above and below.
     box->setGeometry(header->sectionViewportPosition(c), cell.top() - 1, header->sectionSize(c),
@@ -158,16 +160,6 @@ bool StringTableEditor::BoxKey(int key) {
     case Qt::Key_Escape:
       Close(false);
       return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-      // Tab walks the row's boxes, round and round.
-      const int n = static_cast<int>(boxes_.size());
-      const int from = std::max(0, FocusedBox());
-      const int to = (from + (key == Qt::Key_Tab ? 1 : n - 1)) % n;
-      boxes_[static_cast<size_t>(to)]->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason
-                                                                   : Qt::BacktabFocusReason);
-      return true;
-    }
     default:
       return false;  // edits the box's text
   }

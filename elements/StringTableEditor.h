@@ -5,8 +5,10 @@
 // reopen (on the same, the previous or the next row, the same column
 // focused); Esc discards; a left press in the table saves and forgets the
 // remembered column; any other key in the table saves and, once the table
-// has handled it, reopens on the row then selected. Tab and Shift+Tab walk
-// the row's boxes. Nothing else closes it.
+// has handled it, reopens on the row then selected. Nothing else closes it.
+// While it is open the table is out of the Tab order and its boxes stand in
+// the table's place there (the form walks them), so Tab goes on from the
+// last box to the form's next control.
 //
 // It works on the table's widget alone (rows, selection, the texts shown)
 // and reports to the table element through the callbacks it is given.

@@ -5,6 +5,7 @@
 
 #include "NumberText.h"
 #include "QtText.h"
+#include "SingleLineGuard.h"
 
 TQWEdit::TQWEdit(TQWWin* parent) : TQWWin(parent) {
   Color = clWindow;
@@ -16,6 +17,7 @@ QWidget* TQWEdit::CreateControl(QWidget* parentWidget) {
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setEchoMode(QLineEdit::Normal);
   edit->setFrame(true);
+  SingleLineGuard::Install(edit);
   QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { TextChanged(); });
   return edit;
 }
@@ -39,15 +41,16 @@ void TQWEdit::Init() {
 
 void TQWEdit::doText(TData& value, uint16_t /*index*/) {
   QLineEdit* edit = Edit();
-  const QString text = FromCp1251(ToText(value));
   if (!edit) {
-    InitialText = ToText(value);
+    // Kept as the box will hold it once it is made: its first line.
+    const std::string whole = ToText(value);
+    InitialText = whole.substr(0, whole.find_first_of("\r\n"));
     return;
   }
   const int caret = edit->cursorPosition();
   ownChange_ = true;
-  edit->setText(text);
-  edit->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
+  edit->setText(FromCp1251(ToText(value)));
+  edit->setCursorPosition(std::min(caret, static_cast<int>(edit->text().size())));
   ownChange_ = false;
   // Handled as a change even when the text stays the same, as a set text is.
   TextChanged();

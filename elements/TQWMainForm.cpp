@@ -348,10 +348,17 @@ void TQWMainForm::EnableTabNavigation() { tabNavigation_ = true; }
 bool TQWMainForm::MoveFocus(bool forward) {
   if (!tabNavigation_) return true;  // the key is taken, the focus stays
   std::vector<QWidget*> stops;
+  const auto takesTab = [this](const QWidget* w) {
+    return w && w->isVisibleTo(Control()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+  };
   for (TQWWin* element : TabSequence()) {
     QWidget* c = element->Control();
-    if (c && c->isVisibleTo(Control()) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+    if (takesTab(c)) {
       stops.push_back(c);
+    } else if (c && c->isVisibleTo(Control()) && c->isEnabled()) {
+      for (QWidget* inner : element->InnerTabStops()) {
+        if (takesTab(inner)) stops.push_back(inner);
+      }
     }
   }
   if (stops.empty()) return true;

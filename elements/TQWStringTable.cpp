@@ -1,6 +1,7 @@
 #include "TQWStringTable.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -206,4 +207,10 @@ void TQWStringTable::SelectRow(int32_t row) {
   if (!item) return;
   tree->setCurrentItem(item);
   item->setSelected(true);
+}
+
+std::vector<QWidget*> TQWStringTable::InnerTabStops() const {
+  if (!editor_) return {};
+  const std::vector<QLineEdit*>& boxes = editor_->Boxes();
+  return {boxes.begin(), boxes.end()};
 }

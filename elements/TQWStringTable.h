@@ -70,6 +70,8 @@ class TQWStringTable : public TQWWin {
   StringTableEditor* Editor() const { return editor_; }
 
   bool TakesFocus() const override { return true; }
+  // The open cell boxes, which take the table's place in the tab sequence.
+  std::vector<QWidget*> InnerTabStops() const override;
 
   // Splits a column list ("Title=width" lines) into titles and widths.
   static void ParseColumns(const std::string& columns, std::vector<std::string>& titles,

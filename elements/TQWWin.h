@@ -72,6 +72,10 @@ class TQWWin : public TElement {
   // tab sequence of its form.
   virtual bool TakesFocus() const { return false; }
 
+  // What Tab stops at in this control's place while the control itself is
+  // out of the tab sequence (a table's open cell boxes), in order.
+  virtual std::vector<QWidget*> InnerTabStops() const { return {}; }
+
   // The tab sequence of the controls inside this window, in order.
   const std::vector<TQWWin*>& TabSequence() const { return tabSequence_; }
 

@@ -1,5 +1,5 @@
-// Refused engine calls: each leaves one line on standard error beside its
-// trace line, and a refused region call does not put the elements' region
+// Refused engine calls: the trace keeps each with its result, nothing is
+// written to standard error, and a refused region call does not put the elements' region
 // numbers out of step with the engine's.
 #include <gtest/gtest.h>
 
@@ -38,12 +38,13 @@ TEST(EngineResult, RefusalLineNamesCallChartAndMeaning) {
   EXPECT_EQ(RefusalLine("RMC_DRAW", 1, -99), "chart: RMC_DRAW on chart 1 refused: -99 (unknown code)");
 }
 
-TEST(EngineResult, AcceptedCallsWriteNothing) {
+TEST(EngineResult, NeitherAcceptedNorRefusedCallsWriteAnything) {
   testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
   EXPECT_EQ(CheckEngineResult("RMC_DRAW", 10001, RMC_OK), RMC_OK);
   EXPECT_EQ(CheckEngineResult("RMC_DRAW", 10001, RMC_E_NOCHART), RMC_E_NOCHART);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "chart: RMC_DRAW on chart 10001 refused: -1 (no such chart)\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 using RefusedCallTest = ChartTest;
@@ -73,10 +74,7 @@ TEST_F(RefusedCallTest, ARefusedRegionKeepsLaterRegionsInStep) {
   const std::vector<std::string> expected = {"RMC_ADDREGION -> -5", "RMC_ADDGRIDLESSSERIES -> -2",
                                              "RMC_ADDLEGEND -> -2"};
   EXPECT_EQ(Refusals(trace), expected) << "the third pie's calls are all accepted";
-  ASSERT_EQ(errors.size(), expected.size()) << "one line on standard error per refused call";
-  EXPECT_EQ(errors[0], "chart: RMC_ADDREGION on chart 10001 refused: -5 (argument out of range)");
-  EXPECT_EQ(errors[1], "chart: RMC_ADDGRIDLESSSERIES on chart 10001 refused: -2 (no such region)");
-  EXPECT_EQ(errors[2], "chart: RMC_ADDLEGEND on chart 10001 refused: -2 (no such region)");
+  EXPECT_TRUE(errors.empty()) << "the trace holds the refusals; standard error nothing";
 
   // The proper pie answers its methods on its own region.
   testing::internal::CaptureStderr();
@@ -86,14 +84,13 @@ TEST_F(RefusedCallTest, ARefusedRegionKeepsLaterRegionsInStep) {
   EXPECT_TRUE(Refusals(Lines()).empty());
 }
 
-TEST_F(RefusedCallTest, ARefusedExportIsReportedAndTheChartStays) {
+TEST_F(RefusedCallTest, ARefusedExportIsTracedAndTheChartStays) {
   StartMainChart();
   host_->JPGFileName = "/nonexistent-folder/MyChart.jpg";
   testing::internal::CaptureStderr();
   TData nothing;
   host_->doSaveToJPG(nothing, 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "chart: RMC_DRAW2FILE on chart 10001 refused: -9 (file not read or written)\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   const std::vector<std::string> expected = {"RMC_DRAW2FILE -> -9"};
   EXPECT_EQ(Refusals(Lines()), expected);
 

@@ -43,16 +43,44 @@ TEST_F(CellEditorTest, WhileOpenTheTableIsOutOfTheTabOrder) {
   EXPECT_TRUE(tree()->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(CellEditorTest, TabFromTheButtonSkipsTheTableWhileTheBoxesAreOpen) {
+TEST_F(CellEditorTest, TabWalksTheOpenBoxesAndTheButtonInPlaceOfTheTable) {
   QWidget* button = scheme->SetDataButton->Control();
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Tab);
   EXPECT_EQ(form()->focusWidget(), tree());
+
   DoubleClickCell(0, 0);
-  button->setFocus();
-  QTest::keyClick(button, Qt::Key_Tab);
-  EXPECT_EQ(form()->focusWidget(), button);
+  ASSERT_EQ(FocusedBox(), 0);
+  const auto focusAfter = [&](Qt::Key key) {
+    QTest::keyClick(form()->focusWidget(), key);
+    return form()->focusWidget();
+  };
+  EXPECT_EQ(focusAfter(Qt::Key_Tab), Box(1));
+  EXPECT_EQ(focusAfter(Qt::Key_Tab), Box(2));
+  EXPECT_EQ(focusAfter(Qt::Key_Tab), button) << "on from the last box to the button";
+  EXPECT_EQ(focusAfter(Qt::Key_Backtab), Box(2)) << "and back";
+  EXPECT_EQ(focusAfter(Qt::Key_Backtab), Box(1));
+  EXPECT_EQ(focusAfter(Qt::Key_Backtab), Box(0));
+  EXPECT_EQ(focusAfter(Qt::Key_Backtab), button);
+  EXPECT_EQ(focusAfter(Qt::Key_Tab), Box(0)) << "the table's place holds its boxes";
   EXPECT_TRUE(editor()->IsOpen());
+  EXPECT_EQ(editor()->EditedRow(), 0);
+}
+
+TEST_F(CellEditorTest, APastedListKeepsItsFirstLineInTheCell) {
+  QGuiApplication::clipboard()->setText(
+      QStringLiteral("Apples\r\nPears\r\nPlums"));
+  DoubleClickCell(0, 0);
+  QTest::keyClick(Box(0), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Box(0), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Box(0)->text(), QStringLiteral("Apples"));
+  KeyInFocusedBox(Qt::Key_Return);
+  TurnEventLoop();
+  PressSetData();
+  // Four lines for four rows; the row keeps its value and colour.
+  ASSERT_EQ(sink.seen.size(), 1u);
+  EXPECT_EQ(sink.seen[0].text,
+            Cp("Apples;10;255 \r\nМясо;20;65534\r\nРыба;30;48896 \r\nОвощи;40;16744448\r\n"));
 }
 
 TEST_F(CellEditorTest, EnterSavesAndReopensOnTheSameRowAndColumn) {

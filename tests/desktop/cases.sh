@@ -15,6 +15,12 @@ readonly kUpArrowPoint="70 229"       # the up arrow beside the count box
 readonly kDataButtonPoint="65 260"    # "doSetDataStr"
 readonly kExportButtonPoint="65 390"  # "Save to jpg file"
 readonly kBlankPoint="30 415"         # nothing there: a press only activates
+readonly kTitleBoxPoint="300 25"      # the title box
+readonly kFileNamePoint="65 300"      # the file-name box
+readonly kSaveButtonPoint="65 325"    # "Save Chart to File"
+# Points of the data window's client area.
+readonly kFirstRowNamePoint="40 49"   # the first row's name cell
+readonly kSetDataPoint="287 170"      # "Set data"
 
 main_window=""
 
@@ -139,8 +145,7 @@ case_data_window_above_owner() {
 
   # A press on the owner activates and raises it; the data window stays above.
   click_client "$main_window" $kBlankPoint
-  main_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$main_window")\$"; }
-  wait_until 30 "main window active after a press on it" main_active
+  wait_until 30 "main window active after a press on it" is_active "$main_window"
   sync_with_program "$main_window"
   data_above_main || fail "data window went below the main window: stack $(stacking_order | tr '\n' ' ')"
   shot data-above-owner
@@ -227,8 +232,7 @@ case_notice_caption() {
   display -title "$kNoticeTitle" -size 400x60 xc:white &
   local reference_pid=$! reference
   wait_for_window reference "$kNoticeTitle"
-  sync_reference() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$reference")\$"; }
-  wait_until 30 "reference window active" sync_reference
+  wait_until 30 "reference window active" is_active "$reference"
   local whole
   whole=$(caption_ink_width "$reference")
   kill "$reference_pid"
@@ -239,8 +243,7 @@ case_notice_caption() {
   start_program /iq
   local notice
   wait_for_window notice "$kNoticeTitle"
-  notice_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$notice")\$"; }
-  wait_until 30 "notice active" notice_active
+  wait_until 30 "notice active" is_active "$notice"
   shot notice
   local shown
   shown=$(caption_ink_width "$notice")
@@ -248,4 +251,167 @@ case_notice_caption() {
     fail "the notice's caption takes ${shown}px of the ${whole}px it takes whole (cut short)"
   xdotool key --clearmodifiers Return
   expect_clean_exit
+}
+
+# The data string's road to the pie, one send at a time: the values, the
+# colours, the slice count and the legend text of the last send.
+last_send() {
+  grep -a -E '^RMC_(SETSERIESDATA|SETSINGLEBARCOLORS|SETSERIESDATARANGE|SETLEGENDTEXT)\(' \
+    "$session_dir/trace.txt" | tail -n 4
+}
+sends() { trace_lines '^RMC_SETLEGENDTEXT('; }
+
+press_set_data() {
+  local before
+  before=$(sends)
+  click_client "$data_window" $kSetDataPoint
+  sent_again() { (($(sends) > before)); }
+  wait_until 30 "data string sent by \"Set data\"" sent_again
+}
+
+# The table fills itself shortly after the start: until then "Set data"
+# sends no rows. Leaves the data window hidden, its four rows sent.
+wait_for_rows() {
+  filled_send() { open_data_window && press_set_data && [[ "$(last_send)" == *", 1, 1, 4) -> 0"* ]]; }
+  wait_until 30 "the four rows sent unedited" filled_send
+}
+
+case_paste_into_cell() {
+  start_main_window
+  local data_window
+  wait_for_rows
+  local unedited
+  unedited=$(last_send)
+  open_data_window
+  set_clipboard 'Apples\r\nPears\r\nPlums'
+  click_client "$data_window" $kFirstRowNamePoint --repeat 2 --delay 80
+  xdotool key --clearmodifiers ctrl+a ctrl+v Return
+  press_set_data
+  shot pasted-cell
+  local edited expected
+  edited=$(last_send)
+  # Four slices for the four rows; the first one named by the first line of
+  # the paste, with the row's own value and colour.
+  expected=${unedited/\"Молоко\*/\"Apples*}
+  [[ "$edited" == "$expected" ]] ||
+    fail "after pasting three lines into the first name cell the pie got:
+$edited
+expected:
+$expected"
+  close_main_window
+}
+
+case_paste_into_title() {
+  start_main_window
+  set_clipboard 'Report\r\nFinal'
+  click_client "$main_window" $kTitleBoxPoint
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  caption_report() {
+    last_seen=$(grep -a '^RMC_SETCAPTIONTEXT(' "$session_dir/trace.txt" | tail -n 1)
+    trace_has '^RMC_SETCAPTIONTEXT([0-9]*, 1, "Report") -> 0$'
+  }
+  wait_until 30 "caption \"Report\" at the chart" caption_report
+  trace_has 'Final' && fail "the second pasted line reached the chart: $(grep -a -n Final "$session_dir/trace.txt")"
+  close_main_window
+}
+
+case_paste_into_file_name() {
+  start_main_window
+  set_clipboard 'Report\r\nFinal.rmc'
+  click_client "$main_window" $kFileNamePoint
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+  click_client "$main_window" $kSaveButtonPoint
+  chart_written() {
+    last_seen=$(cd "$session_dir" && ls -b | grep -a Report | tr '\n' ' ')
+    [[ -s "$session_dir/Report" ]]
+  }
+  wait_until 30 "chart file \"Report\" written" chart_written
+  local strays
+  strays=$(cd "$session_dir" && ls -b | grep -a 'Report.' || true)
+  [[ -z "$strays" ]] || fail "files written beside \"Report\": $strays"
+  close_main_window
+}
+
+# Keys alone walk the open cell boxes: Tab goes on from the last one to
+# "Set data" and Shift+Tab comes back from it.
+case_tab_through_cell_boxes() {
+  start_main_window
+  local data_window
+  wait_for_rows
+  open_data_window
+  # A double click on the first row's name opens its boxes, the name box
+  # focused (the window's first focus, on activation, is not the case's).
+  click_client "$data_window" $kFirstRowNamePoint --repeat 2 --delay 80
+  # Name, value, colour, "Set data", and back to the colour box.
+  xdotool key --clearmodifiers --delay 60 Tab Tab Tab shift+Tab
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 65280
+  # Enter saves the row and reopens it, the colour box focused; Tab goes on
+  # to "Set data" and Space presses it.
+  local before
+  before=$(sends)
+  xdotool key --clearmodifiers --delay 60 Return Tab space
+  sent_by_keys() { (($(sends) > before)); }
+  wait_until 30 "data string sent by \"Set data\", reached with Tab and pressed with Space" sent_by_keys
+  local colours
+  colours=$(grep -a '^RMC_SETSINGLEBARCOLORS(' "$session_dir/trace.txt" | tail -n 1)
+  [[ "$colours" == *"[0x0000FF00 0x0000FFFE 0x0000BF00 0x00FF8000]"* ]] ||
+    fail "the first row's colour typed after Shift+Tab was not sent: $colours"
+  close_main_window
+}
+
+case_alt_f4_data_window() {
+  start_main_window
+  local data_window
+  open_data_window
+  wait_until 30 "data window active" is_active "$data_window"
+  local before
+  before=$(sends)
+  xdotool key --clearmodifiers alt+F4
+  data_hidden() { ! find_window "$kDataTitle" >/dev/null; }
+  wait_until 30 "data window hidden by Alt+F4" data_hidden
+  sync_with_program "$main_window"
+  (($(sends) == before)) || fail "Alt+F4 on the data window sent data to the pie: $(last_send)"
+  find_window "$kMainTitle" >/dev/null || fail "the main window went with the data window"
+  close_main_window
+}
+
+case_alt_f4_main_window() {
+  start_main_window
+  wait_until 30 "main window active" is_active "$main_window"
+  xdotool key --clearmodifiers alt+F4
+  expect_clean_exit
+}
+
+# The windows name the class that the menu entry's StartupWMClass gives, so
+# that docks tie them to the entry (its icon, one group). The main window's
+# picture, with its frame, is the screenshot of the program's AppStream
+# metainfo (resources/screenshots/main-window.png).
+case_desktop_identity() {
+  local entry="$suite_dir/../../resources/rmchart-demo.desktop"
+  local wanted
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [[ -n "$wanted" ]] || fail "the menu entry $entry names no StartupWMClass"
+  start_main_window
+  sync_with_program "$main_window"
+  local data_window window class
+  open_data_window
+  for window in "$main_window" "$data_window"; do
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p')
+    [[ "$class" == "$wanted" ]] ||
+      fail "window $window has the class \"$class\", the menu entry's StartupWMClass is \"$wanted\""
+  done
+  click_close_box "$data_window"
+  data_hidden() { ! find_window "$kDataTitle" >/dev/null; }
+  wait_until 30 "data window hidden" data_hidden
+  # The chart as it starts: the caption without the sync marks.
+  local caption='^RMC_SETCAPTIONTEXT([0-9]*, 1, "Qwelt RMChart demo PieChart") -> 0$' before
+  before=$(trace_lines "$caption")
+  click_client "$main_window" $kTitleBoxPoint
+  xdotool key --clearmodifiers End BackSpace
+  caption_back() { (($(trace_lines "$caption") > before)); }
+  wait_until 30 "the caption back as it starts" caption_back
+  xdotool mousemove 0 0
+  shot_window main-window "$main_window"
+  close_main_window
 }

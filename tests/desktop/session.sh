@@ -10,6 +10,7 @@ xvfb_pid=""
 wm_pid=""
 program_pid=""
 program_status=""
+clipboard_pid=""
 watching_program=1  # a wait fails at once when the program ends under it
 
 say() { echo "desktop: $*"; }
@@ -52,6 +53,14 @@ shot() {
   import -window root "$RMCHART_DESKTOP_SHOTS/$case_name-$1.png"
 }
 
+# shot_window NAME WINDOW: the window with its frame alone, as a software
+# centre shows the program, when RMCHART_DESKTOP_SHOTS names a folder.
+shot_window() {
+  [[ -n "${RMCHART_DESKTOP_SHOTS:-}" ]] || return 0
+  mkdir -p "$RMCHART_DESKTOP_SHOTS"
+  import -frame -window "$2" "$RMCHART_DESKTOP_SHOTS/$case_name-$1.png"
+}
+
 # wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails
 # the case naming WHAT once the deadline passes.
 wait_until() {
@@ -75,6 +84,7 @@ end_session() {
   local status=$?
   # Only what this session started, each by its own id.
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+  [[ -n "$clipboard_pid" ]] && kill "$clipboard_pid" 2>/dev/null
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
@@ -87,7 +97,7 @@ end_session() {
 start_session() {
   local missing=()
   local tool
-  for tool in Xvfb openbox xdotool xprop xwininfo import convert identify display; do
+  for tool in Xvfb openbox xdotool xprop xwininfo xclip import convert identify display; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   ((${#missing[@]} == 0)) || skip "no ${missing[*]} on this machine (scripts/setup installs them)"
@@ -256,3 +266,17 @@ sync_with_program() {
   xdotool type --delay 20 Z
   wait_until 30 "caption \"...$marks\" at the chart" trace_has "PieChart$marks\")"
 }
+
+# set_clipboard TEXT: TEXT (printf escapes such as \r\n allowed) becomes the
+# clipboard's content, offered by xclip as another program would offer it.
+set_clipboard() {
+  [[ -n "$clipboard_pid" ]] && kill "$clipboard_pid" 2>/dev/null
+  printf "$1" >"$session_dir/clipboard.txt"
+  xclip -selection clipboard -quiet -i "$session_dir/clipboard.txt" >/dev/null 2>&1 &
+  clipboard_pid=$!
+  clipboard_holds() { cmp -s <(xclip -selection clipboard -o 2>/dev/null) "$session_dir/clipboard.txt"; }
+  wait_until 30 "the clipboard holding the text" clipboard_holds
+}
+
+# is_active WINDOW: the window manager has made WINDOW the active one.
+is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "# $(printf '0x%x' "$1")\$"; }

@@ -1,5 +1,9 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <ostream>
 
 #include "Recorder.h"
@@ -180,3 +184,55 @@ TEST_F(EditTest, LoneSignThenLetterGoesBackToTheLastGoodText) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
+// One line however the text arrives: what comes before its first CR or LF,
+// reported once.
+TEST_F(EditTest, APasteKeepsItsFirstLineAndIsReportedOnce) {
+  Make("Qwelt", false);
+  QGuiApplication::clipboard()->setText(QStringLiteral("Apples;5;255\r\nPears;6;65280\r\nPlums"));
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("Apples;5;255"));
+  EXPECT_EQ(box->cursorPosition(), 12);
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"Apples;5;255"}));
+
+  // Into the middle: what stood after the caret stays.
+  box->setCursorPosition(6);
+  QGuiApplication::clipboard()->setText(QStringLiteral("!\nlost"));
+  QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("Apples!;5;255"));
+  EXPECT_EQ(box->cursorPosition(), 7);
+  EXPECT_EQ(rec.calls.size(), 2u);
+}
+
+TEST_F(EditTest, ADropAndAnInputMethodCommitHoldNoBreak) {
+  Make("", false);
+  QMimeData dropped;
+  dropped.setText(QStringLiteral("Report\r\nFinal.rmc"));
+  const QPointF at(5, 10);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+  EXPECT_EQ(box->text(), QStringLiteral("Report"));
+
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("ed\nmore"));
+  QApplication::sendEvent(box, &commit);
+  EXPECT_EQ(box->text(), QStringLiteral("Reported"));
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"Report", "Reported"}));
+}
+
+TEST_F(EditTest, ATextSetByALinkOrAtStartKeepsItsFirstLine) {
+  Make("first\r\nsecond", false);
+  EXPECT_EQ(box->text(), QStringLiteral("first"));
+  TData value = TData::String("Qwelt RMChart\r\ndemo");
+  edit->doText(value, 0);
+  EXPECT_EQ(box->text(), QStringLiteral("Qwelt RMChart"));
+  EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"Qwelt RMChart"}));
+
+  // Before the box exists the text waits in its first line too.
+  TQWEdit later(form.get());
+  TData set = TData::String("name.rmc\nmore");
+  later.doText(set, 0);
+  EXPECT_EQ(later.InitialText, "name.rmc");
+}

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -119,6 +121,25 @@ TEST_F(FileDialogTest, OpenDialogSendsTheFullPathAndIsReused) {
   EXPECT_EQ(done.calls.size(), 1u);
   ASSERT_EQ(cancelled.calls.size(), 1u);
   EXPECT_EQ(cancelled.calls[0].value.kind, kNull);
+}
+
+TEST_F(FileDialogTest, APastedNameKeepsItsFirstLine) {
+  TQWODialog open;
+  open.Filter = "Rmc Chart file|*.rmc";
+  open.InitialDir = ".";
+  open.FileName = "nul";
+  Link<&Recorder::doRecord>(open.onExecute, &done);
+  QGuiApplication::clipboard()->setText(QStringLiteral("Report\r\nFinal.rmc"));
+  Execute(open, TData::Null(), [&](QFileDialog* d) {
+    auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(edit);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "Report");
+    Confirm(d);
+  });
+  ASSERT_EQ(done.calls.size(), 1u);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(done.calls[0].value.text)).fileName(), "Report");
 }
 
 TEST_F(FileDialogTest, InitialNameComesFromTheValueWhenTheSettingIsEmpty) {

@@ -110,10 +110,19 @@ TEST_F(Files, LoadingAMissingFileShowsNoMessageAndTheWindowGoesOn) {
   Type(scheme->FileNameEdit, "absent.rmc");
   Calls();
   DialogAnswerer answer(scheme->OpenChartDialog, "absent.rmc", true);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   Click(scheme->LoadButton);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(answer.answered());
   EXPECT_TRUE(answer.boxes().empty());
+  // The program keeps no log: the refused load is in the trace alone.
   EXPECT_NE(LoadCall(Calls()).find("\"absent.rmc\")"), std::string::npos);
+  for (const std::string& written : {out, err}) {
+    EXPECT_EQ(written.find("RMC_"), std::string::npos) << written;
+    EXPECT_EQ(written.find("refused"), std::string::npos) << written;
+  }
   PressChart(Qt::LeftButton);
   EXPECT_EQ(Matching(Calls(), "RMC_SETSERIESEXPLODEMODE(").size(), 1u);
 }

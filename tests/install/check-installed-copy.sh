@@ -24,19 +24,46 @@ case $mode in
   deb)
     (cd "$build" && "$CPACK_COMMAND" -G DEB --config CPackConfig.cmake -B "$scratch/packages") \
       >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
-    debs=("$scratch"/packages/*.deb)
-    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { echo "FAIL: expected one .deb, got: ${debs[*]}" >&2; exit 1; }
-    deb=${debs[0]}
-    [[ $(dpkg-deb -f "$deb" Package) == rmchart-demo ]] || fail "package name"
-    [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "package version"
-    depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-comfortaa fonts-dejavu-core; do
+    # One package per part, as Debian splits a library: the programs, the
+    # engine's run-time library and its development files.
+    declare -A debs=()
+    for deb in "$scratch"/packages/*.deb; do
+      [[ -f $deb ]] && debs[$(dpkg-deb -f "$deb" Package)]=$deb
+    done
+    [[ ${#debs[@]} -eq 3 && -n ${debs[rmchart-demo]:-} && -n ${debs[librmchart1]:-} && -n ${debs[librmchart-dev]:-} ]] ||
+      { echo "FAIL: expected rmchart-demo, librmchart1 and librmchart-dev, got: ${!debs[*]}" >&2; exit 1; }
+    for name in "${!debs[@]}"; do
+      deb=${debs[$name]}
+      [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "$name version"
+      [[ $(dpkg-deb -f "$deb" Source) == rmchart-demo ]] || fail "$name source package"
+      # Everything lives under /usr, nothing from the build machine leaks in.
+      contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+      outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$contents" || true)
+      [[ -z $outside ]] || fail "$name has files outside /usr: $outside"
+      # What a Debian system keeps of every package.
+      grep -qx "\./usr/share/doc/$name/copyright" <<<"$contents" || fail "$name has no copyright file"
+      dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x $name" >&2; exit 1; }
+    done
+    depends=$(dpkg-deb -f "${debs[rmchart-demo]}" Depends)
+    for needed in librmchart1 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-comfortaa fonts-dejavu-core; do
       [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
-    # Everything lives under /usr, nothing from the build machine leaks in.
-    outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
-    [[ -z $outside ]] || fail "files outside /usr: $outside"
-    dpkg -x "$deb" "$root" || { echo "FAIL: dpkg -x" >&2; exit 1; }
+    [[ $(dpkg-deb -f "${debs[librmchart-dev]}" Depends) == *"librmchart1 (= 1.0)"* ]] ||
+      fail "librmchart-dev does not depend on its very library: $(dpkg-deb -f "${debs[librmchart-dev]}" Depends)"
+    # The library's package: the library alone, announced to other packages.
+    library_files=$(dpkg-deb -c "${debs[librmchart1]}" | awk '{print $6}' | grep -v -e '/$' -e '^\./usr/share/doc/' || true)
+    [[ $(echo "$library_files" | grep -c 'librmchart\.so\.1') == 2 && $(echo "$library_files" | wc -l) == 2 ]] ||
+      fail "librmchart1 holds more than librmchart.so.1 and its link: $library_files"
+    control=$scratch/control
+    dpkg-deb -e "${debs[librmchart1]}" "$control"
+    [[ -f $control/shlibs && -f $control/triggers ]] || fail "librmchart1 has no shlibs file or ldconfig trigger"
+    [[ ! -e $control/postinst && ! -e $control/postrm ]] || fail "librmchart1 calls ldconfig from maintainer scripts"
+    if [[ -f $control/symbols ]]; then
+      head -n1 "$control/symbols" | grep -qx 'librmchart.so.1 librmchart1 #MINVER#' || fail "symbols file header"
+      grep -q '^ RMC_DRAW@[A-Za-z0-9_.]* 1\.0$' "$control/symbols" || fail "symbols file lacks RMC_DRAW"
+    else
+      fail "librmchart1 has no symbols file"
+    fi
     ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
@@ -50,11 +77,12 @@ if [[ -f $usr/share/applications/rmchart-demo.desktop ]]; then
   grep -qx 'Name=RMChart v1.0' "$entry" || fail "desktop entry name"
   grep -qx 'Exec=rmchart-demo' "$entry" || fail "desktop entry command"
   grep -qx 'Icon=rmchart-demo' "$entry" || fail "desktop entry icon"
+  grep -qx 'StartupWMClass=RMChart v1.0' "$entry" || fail "desktop entry window class"
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "desktop-file-validate"
   fi
 fi
-for size in 16 32 48; do
+for size in 16 24 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/rmchart-demo.png
   if [[ ! -f $icon ]]; then fail "no ${size}px icon"; continue; fi
   # PNG header: width and height, big-endian, at byte 16.
@@ -63,6 +91,14 @@ for size in 16 32 48; do
   height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
   [[ $width == "$size" && $height == "$size" ]] || fail "${size}px icon is ${width}x${height}"
 done
+[[ -s $usr/share/icons/hicolor/scalable/apps/rmchart-demo.svg ]] || fail "no scalable icon"
+metainfo=$usr/share/metainfo/org.example.rmchart_demo.metainfo.xml
+if [[ ! -f $metainfo ]]; then
+  fail "no AppStream metainfo"
+elif command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "$metainfo" >"$scratch/appstream.log" 2>&1 ||
+    { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
+fi
 cmp -s "$usr/share/rmchart-demo/paper.jpg" "$source/resources/paper.jpg" || fail "paper.jpg not in the data folder"
 # What a Debian system keeps of every package: the changelog as Debian reads it.
 [[ -s $usr/share/doc/rmchart-demo/copyright ]] || fail "no copyright file"
