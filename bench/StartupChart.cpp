@@ -36,8 +36,8 @@ int32_t CreateStartupChart(int32_t chartId) {
   if ((rc = RMC_ADDREGION(chartId, 10, 35, -5, -5, "Qwelt builder software sreate RMChart", 0)) !=
       RMC_OK)
     return rc;
-  int32_t colors[4];
-  for (size_t i = 0; i < 4; ++i) colors[i] = static_cast<int32_t>(kStartupColors[i]);
+  uint32_t colors[4];
+  for (size_t i = 0; i < 4; ++i) colors[i] = static_cast<uint32_t>(kStartupColors[i]);
   if ((rc = RMC_ADDGRIDLESSSERIES(chartId, kPieRegion, kStartupValues.data(), 4, colors, 4, 58, 1,
                                   -2, 1, 1, 0, 0)) != RMC_OK)
     return rc;

@@ -14,7 +14,6 @@ constexpr int32_t kCaptionBgColorIndex = 163;
 const int32_t kBgColorFallback = NamedColor(0, 0);
 
 constexpr int32_t kRegionInset = 5;
-constexpr int32_t kClipboardFormat = 3;
 }  // namespace
 
 TQWRMChart::TQWRMChart(TQWWin* parent) : TQWWin(parent) {
@@ -131,7 +130,8 @@ void TQWRMChart::doCtrlStyle(TData& value, uint16_t) {
 }
 
 void TQWRMChart::doCopyClipboard(TData&, uint16_t) {
-  CheckEngineResult("RMC_DRAW2CLIPBOARD", chartId_, RMC_DRAW2CLIPBOARD(chartId_, kClipboardFormat));
+  CheckEngineResult("RMC_DRAW2CLIPBOARD", chartId_,
+                    RMC_DRAW2CLIPBOARD(chartId_, RMC_CLIPBOARD_IMAGE));
 }
 
 void TQWRMChart::doSaveToFile(TData& value, uint16_t) {

@@ -29,7 +29,7 @@ const int32_t kColorFallback = NamedColor(0, 0);
 
 // Arrays always go to the library as a valid address, also when empty.
 constexpr double kNoValue = 0.0;
-constexpr int32_t kNoColor = 0;
+constexpr uint32_t kNoColor = 0;
 
 void RunInitSeries(void* element) { static_cast<TQWRMChartPie*>(element)->InitSeries(); }
 }  // namespace
@@ -46,8 +46,10 @@ const double* TQWRMChartPie::ValuesData() const {
   return values_.empty() ? &kNoValue : values_.data();
 }
 
-const int32_t* TQWRMChartPie::ColorsData() const {
-  return colors_.empty() ? &kNoColor : colors_.data();
+const uint32_t* TQWRMChartPie::ColorsData() const {
+  // The data string keeps colours as int32_t; the library takes the same 32
+  // bits as uint32_t (a signed and an unsigned type may alias each other).
+  return colors_.empty() ? &kNoColor : reinterpret_cast<const uint32_t*>(colors_.data());
 }
 
 void TQWRMChartPie::Resize(int32_t n) {

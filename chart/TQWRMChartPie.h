@@ -95,7 +95,7 @@ class TQWRMChartPie : public TElement {
   void Resize(int32_t n);
   int32_t ChartId() const;
   const double* ValuesData() const;
-  const int32_t* ColorsData() const;
+  const uint32_t* ColorsData() const;
 
   TQWRMChart* activeChart_ = nullptr;
   int32_t regionIndex_ = 0;

@@ -7,7 +7,9 @@
 #   share/icons/hicolor/<n>x<n>/apps/rmchart-demo.png, scalable/apps/rmchart-demo.svg
 #                                            the icon "QWIC"
 #   share/metainfo/org.example.rmchart_demo.metainfo.xml  what software centres list
-#   share/man/man1/rmchart-demo.1.gz, rmchart-render.1.gz  the manual pages
+#   share/man/man1/rmchart-demo.1.gz         the program's manual page (the
+#                                            engine installs rmchart-render
+#                                            with rmchart-render.1, and rmchart.3)
 #   share/doc/<package>/copyright, changelog.gz           (Packaging.cmake)
 # (lib/ is CMAKE_INSTALL_LIBDIR: lib/<multiarch> under /usr on Debian.)
 # Installed into a folder the system's loader searches (the Debian package),
@@ -26,26 +28,12 @@ if(NOT DEFINED RMCHART_DATA_DIR)
   set(RMCHART_DATA_DIR share/rmchart-demo)
 endif()
 
-if(APPLE)
-  set(rmchart_origin "@loader_path")
-else()
-  set(rmchart_origin "$ORIGIN")
-endif()
-
 set(RMCHART_PROGRAM_COMPONENT Program)
-if("${CMAKE_INSTALL_FULL_LIBDIR}" IN_LIST CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES)
-  set(rmchart_install_rpath "")
-else()
-  set(rmchart_install_rpath "${rmchart_origin}/../${RMCHART_INSTALL_LIBDIR}")
-endif()
-
-foreach(program rmchart-demo rmchart-render)
-  if(TARGET ${program})
-    set_target_properties(${program} PROPERTIES INSTALL_RPATH "${rmchart_install_rpath}")
-    install(TARGETS ${program} RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR}
-      COMPONENT ${RMCHART_PROGRAM_COMPONENT})
-  endif()
-endforeach()
+# rmchart-render is installed by the engine's own rules (rmchart/tools/render),
+# with the same run path rule, into this component.
+rmchart_set_install_run_path(rmchart-demo)  # rmchart/cmake/RMChartRunPath.cmake
+install(TARGETS rmchart-demo RUNTIME DESTINATION ${RMCHART_INSTALL_BINDIR}
+  COMPONENT ${RMCHART_PROGRAM_COMPONENT})
 
 # The render tool reads background pictures the way the program does.
 if(TARGET rmchart-render AND TARGET rmchart-data)
@@ -76,10 +64,8 @@ if(UNIX AND NOT APPLE)
     endif()
     install(FILES ${packed_dir}/${name}.gz DESTINATION ${destination} COMPONENT ${component})
   endfunction()
-  foreach(page rmchart-demo.1 rmchart-render.1)
-    rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page} ${CMAKE_INSTALL_MANDIR}/man1
-      ${RMCHART_PROGRAM_COMPONENT})
-  endforeach()
+  rmchart_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/rmchart-demo.1 ${CMAKE_INSTALL_MANDIR}/man1
+    ${RMCHART_PROGRAM_COMPONENT})
 
   install(FILES ${PROJECT_SOURCE_DIR}/resources/rmchart-demo.desktop DESTINATION share/applications
     COMPONENT ${RMCHART_PROGRAM_COMPONENT})

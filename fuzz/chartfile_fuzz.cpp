@@ -5,7 +5,7 @@
 //    on only charts that keep the engine's rules (layout and paint rely on
 //    them), and a chart it accepts must be written back and read again
 //    unchanged;
-//  - the bytes as raw material for a chart (texts of any bytes, reals of any
+//  - the bytes as raw material for a chart (texts of any characters, reals of any
 //    bits, colours of any value): whatever the writer writes, the reader
 //    must give back exactly.
 
@@ -18,10 +18,12 @@
 #include <string_view>
 
 #include "ChartFile.h"
+#include "Cp1251.h"
 #include "FuzzCheck.h"
 #include "Limits.h"
 #include "ModelEqual.h"
 #include "ModelRules.h"
+#include "TextEncoding.h"
 #include "rmchart.h"
 
 namespace {
@@ -56,11 +58,13 @@ rmc::ChartModel Sentinel() {
 class Material {
  public:
   Material(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  // A model text (UTF-8): the bytes as they are when they are UTF-8 (any
+  // character), else as the Windows-1251 text they would be.
   std::string Text() {
     const size_t n = std::min<size_t>(Byte(), size_);
     std::string t(reinterpret_cast<const char*>(data_), n);
     Skip(n);
-    return t;
+    return rmc::IsUtf8(t) ? t : Cp1251ToUtf8(t);
   }
   double Real() {
     uint64_t bits = 0;
@@ -97,7 +101,9 @@ void CheckKeepsTheRules(const rmc::ChartModel& c) {
   FUZZ_CHECK(rules::ChartSize(c.width, c.height));
   FUZZ_CHECK(rules::Coordinate(c.x) && rules::Coordinate(c.y));
   FUZZ_CHECK(rules::CtrlStyle(c.ctrlStyle));
-  FUZZ_CHECK(c.bgImage.size() <= limits::kFileName && c.fontName.size() <= limits::kText);
+  FUZZ_CHECK(rmc::IsUtf8(c.bgImage) && rmc::IsUtf8(c.fontName));
+  FUZZ_CHECK(rmc::CharacterCount(c.bgImage) <= limits::kFileName &&
+             rmc::CharacterCount(c.fontName) <= limits::kText);
   FUZZ_CHECK(c.regions.size() <= limits::kRegionsPerChart);
   for (size_t i = 0; i < c.regions.size(); ++i) {
     const rmc::RegionModel& r = c.regions[i];
@@ -105,16 +111,18 @@ void CheckKeepsTheRules(const rmc::ChartModel& c) {
     for (size_t k = 0; k < i; ++k) FUZZ_CHECK(c.regions[k].number != r.number);
     FUZZ_CHECK(rules::Coordinate(r.left) && rules::Coordinate(r.top));
     FUZZ_CHECK(rules::Coordinate(r.width) && rules::Coordinate(r.height));
-    FUZZ_CHECK(r.footer.size() <= limits::kText);
+    FUZZ_CHECK(rmc::IsUtf8(r.footer) && rmc::CharacterCount(r.footer) <= limits::kText);
     if (r.caption) {
       FUZZ_CHECK(rules::FontSize(r.caption->fontSize));
-      FUZZ_CHECK(r.caption->text.size() <= limits::kText);
+      FUZZ_CHECK(rmc::IsUtf8(r.caption->text) &&
+                 rmc::CharacterCount(r.caption->text) <= limits::kText);
     }
     if (r.legend) {
       FUZZ_CHECK(rules::LegendAlignment(r.legend->alignment));
       FUZZ_CHECK(rules::LegendStyle(r.legend->style));
       FUZZ_CHECK(rules::FontSize(r.legend->fontSize));
-      FUZZ_CHECK(r.legend->text.size() <= limits::kText);
+      FUZZ_CHECK(rmc::IsUtf8(r.legend->text) &&
+                 rmc::CharacterCount(r.legend->text) <= limits::kText);
     }
     FUZZ_CHECK(r.series.size() <= limits::kSeriesPerRegion);
     for (const rmc::SeriesModel& s : r.series) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the engine knows of one chart: everything the RMC_* calls set, nothing
 // derived. Layout and paint read it; chart files keep every field of it.
-// Texts are kept as the Windows-1251 bytes they arrived as.
+// Texts are kept as UTF-8, whatever encoding the calls took them in.
 
 #include <cstdint>
 #include <optional>

@@ -3,13 +3,16 @@
 #   include/rmchart.h
 #   lib/pkgconfig/rmchart.pc                  pkg-config --cflags --libs rmchart
 #   lib/cmake/RMChart/RMChartConfig.cmake     find_package(RMChart) -> RMChart::rmchart
+#   bin/rmchart-render                        (tools/render/CMakeLists.txt)
+#   share/man/man3/rmchart.3, man1/rmchart-render.1 (gzipped where gzip is)
+#   share/doc/rmchart/LICENSE
 # (lib/ is CMAKE_INSTALL_LIBDIR; on Windows the DLL goes to bin/, beside the
 # programs, where the loader looks.)
 include(CMakePackageConfigHelpers)
 
 set(RMCHART_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/RMChart)
 
-install(TARGETS rmchart EXPORT RMChartTargets
+install(TARGETS rmchart rmchart_api EXPORT RMChartTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
@@ -41,3 +44,32 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/cmake/rmchart.pc.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/rmchart.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT Development)
+
+# The manual pages, compressed as Debian keeps them where gzip is at hand
+# (gzip -n: no name or time stamp, so the same sources give the same bytes).
+find_program(RMCHART_ENGINE_GZIP gzip)
+# rmchart.3 goes with the development files, rmchart-render.1 with the tool.
+foreach(page rmchart.3:man3:Development tools/render/rmchart-render.1:man1:${RMCHART_RENDER_COMPONENT})
+  string(REPLACE ":" ";" parts ${page})
+  list(GET parts 0 source)
+  list(GET parts 1 section)
+  list(GET parts 2 component)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  get_filename_component(name ${source} NAME)
+  if(RMCHART_ENGINE_GZIP)
+    set(packed ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.gz)
+    add_custom_command(OUTPUT ${packed}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+      COMMAND ${RMCHART_ENGINE_GZIP} -9nc ${source} > ${packed}
+      DEPENDS ${source})
+    add_custom_target(rmchart-man-${name} ALL DEPENDS ${packed})
+    install(FILES ${packed} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT ${component})
+  else()
+    install(FILES ${source} DESTINATION ${CMAKE_INSTALL_MANDIR}/${section} COMPONENT ${component})
+  endif()
+endforeach()
+# On its own the engine brings its licence; the whole tree's packages carry it
+# in their copyright files (cmake/debian/copyright).
+if(PROJECT_IS_TOP_LEVEL)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/rmchart)
+endif()

@@ -2,14 +2,18 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
+
+#include <cstring>
+#include <limits>
 
 #include "ApiSupport.h"
 #include "AtomicFile.h"
 #include "ChartFile.h"
 #include "Engine.h"
-#include "JpegEncoder.h"
+#include "ErrorDetail.h"
+#include "GuiApplication.h"
 #include "ModelRules.h"
+#include "PictureEncoder.h"
 #include "QtString.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -20,6 +24,12 @@ namespace {
 
 bool HaveGuiApplication() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// A chart shown in a window needs the caller's widget application; a parent
+// handed over without one cannot be a window.
+bool WantsWindow(RMC_HWND parent, int32_t exportOnly) {
+  return parent != nullptr && exportOnly == 0;
 }
 
 int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int32_t width,
@@ -36,6 +46,7 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
   ChartModel model;
   if (const int32_t r = CopyText(bgImage, limits::kFileName, model.bgImage); r != RMC_OK) return r;
   if (const int32_t r = CopyText(fontName, limits::kText, model.fontName); r != RMC_OK) return r;
+  if (WantsWindow(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
   model.id = chartId;
   model.x = x;
   model.y = y;
@@ -53,11 +64,13 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
 int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
                             int32_t exportOnly, const char* fileName) {
   Engine& engine = Engine::Instance();
+  ClearErrorDetail();
   std::string name;
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
   if (!rules::Coordinate(x) || !rules::Coordinate(y)) return RMC_E_ARGUMENT;
   ChartEntry* existing = engine.Find(chartId);
   if (existing == nullptr && engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
+  if (WantsWindow(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
   ChartModel model;
   if (const int32_t r = LoadChartFile(name, model); r != RMC_OK) return r;
   // Where the chart sits and how it is used come from this call, not from
@@ -108,7 +121,7 @@ int32_t DrawToClipboard(int32_t chartId) {
   Engine& engine = Engine::Instance();
   ChartEntry* chart = engine.Find(chartId);
   if (chart == nullptr) return RMC_E_NOCHART;
-  if (!HaveGuiApplication()) return RMC_E_CLIPBOARD;
+  if (!EnsureGuiApplication()) return RMC_E_CLIPBOARD;
   const QImage image = engine.Render(*chart, QSize(chart->model.width, chart->model.height));
   if (image.isNull()) return RMC_E_ARGUMENT;
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -120,42 +133,80 @@ int32_t DrawToClipboard(int32_t chartId) {
 int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t height,
                    int32_t quality) {
   Engine& engine = Engine::Instance();
+  ClearErrorDetail();
   ChartEntry* chart = engine.Find(chartId);
   if (chart == nullptr) return RMC_E_NOCHART;
   std::string name;
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
   if (!SizeAllowed(width, height)) return RMC_E_ARGUMENT;
-  if (name.empty()) return RMC_E_IO;
-  if (!HaveGuiApplication()) return RMC_E_NOWINDOW;
-  const QImage picture = engine.Render(*chart, QSize(width, height));
-  if (picture.isNull()) return RMC_E_ENCODE;
-  // JPEG has no alpha: whatever the chart leaves translucent shows the
-  // chart's bitmap background colour.
-  // An opaque picture comes without an alpha channel and is written as it is.
-  QImage opaque = picture;
-  if (picture.hasAlphaChannel()) {
-    opaque = QImage(picture.size(), QImage::Format_RGB32);
-    opaque.fill(ColorFromValue(chart->model.bitmapBgColor).rgb());
-    QPainter painter(&opaque);
-    painter.drawImage(0, 0, picture);
+  if (name.empty()) {
+    SetErrorDetail("the file name is empty");
+    return RMC_E_IO;
   }
-  // Encoded in memory first: an encoder failure and a disk failure are then
-  // told apart, and the file is written in one checked step.
-  const QByteArray jpeg = EncodeJpeg(opaque, std::clamp(quality, 1, 100));
-  if (jpeg.isEmpty()) return RMC_E_ENCODE;
-  return WriteFileAtomically(name, jpeg);
+  const QString qname = FromModelText(name);
+  QByteArray bytes;
+  if (const int32_t r = EncodePicture(engine, *chart, PictureFormatOfName(qname),
+                                      QSize(width, height), quality, bytes);
+      r != RMC_OK) {
+    return r;
+  }
+  return WriteFileAtomically(name, bytes);
+}
+
+int32_t DrawToBuffer(int32_t chartId, int32_t format, int32_t width, int32_t height,
+                     int32_t quality, void* buffer, int32_t* size) {
+  Engine& engine = Engine::Instance();
+  ClearErrorDetail();
+  ChartEntry* chart = engine.Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  PictureFormat picture = PictureFormat::Png;
+  if (!PictureFormatOfCode(format, picture) || !SizeAllowed(width, height)) return RMC_E_ARGUMENT;
+  if (size == nullptr) return RMC_E_NULL;
+  if (*size < 0) return RMC_E_ARGUMENT;
+  QByteArray bytes;
+  if (const int32_t r = EncodePicture(engine, *chart, picture, QSize(width, height), quality, bytes);
+      r != RMC_OK) {
+    return r;
+  }
+  if (bytes.size() > std::numeric_limits<int32_t>::max()) return RMC_E_ENCODE;
+  const auto needed = static_cast<int32_t>(bytes.size());
+  const int32_t capacity = *size;
+  *size = needed;
+  if (buffer == nullptr || capacity < needed) return RMC_E_BUFFER;
+  std::memcpy(buffer, bytes.constData(), static_cast<std::size_t>(needed));
+  return RMC_OK;
 }
 
 int32_t WriteChartFile(int32_t chartId, const char* fileName) {
+  ClearErrorDetail();
   ChartEntry* chart = Engine::Instance().Find(chartId);
   if (chart == nullptr) return RMC_E_NOCHART;
   std::string name;
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
-  if (name.empty()) return RMC_E_IO;
+  if (name.empty()) {
+    SetErrorDetail("the file name is empty");
+    return RMC_E_IO;
+  }
   const std::string text = FormatChartFile(chart->model);
   // Never write a file that the reader would refuse.
   if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
   return WriteFileAtomically(name, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int32_t DeleteChart(int32_t chartId) {
+  Engine& engine = Engine::Instance();
+  if (engine.Find(chartId) == nullptr) return RMC_E_NOCHART;
+  engine.Remove(chartId);
+  return RMC_OK;
+}
+
+int32_t ChartSize(int32_t chartId, int32_t* width, int32_t* height) {
+  const ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  if (width == nullptr || height == nullptr) return RMC_E_NULL;
+  *width = chart->model.width;
+  *height = chart->model.height;
+  return RMC_OK;
 }
 
 }  // namespace
@@ -227,6 +278,34 @@ int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int3
 int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName) {
   const int32_t result = WriteChartFile(chartId, fileName);
   if (TraceActive()) TraceLine("RMC_WRITERMCFILE").Int(chartId).Text(fileName).Emit(result);
+  return result;
+}
+
+}  // extern "C"
+
+extern "C" {
+
+int32_t RMC_DELETECHART(int32_t chartId) {
+  const int32_t result = DeleteChart(chartId);
+  if (TraceActive()) TraceLine("RMC_DELETECHART").Int(chartId).Emit(result);
+  return result;
+}
+
+int32_t RMC_GETCHARTSIZE(int32_t chartId, int32_t* width, int32_t* height) {
+  const int32_t result = ChartSize(chartId, width, height);
+  if (TraceActive()) {
+    TraceLine("RMC_GETCHARTSIZE").Int(chartId).Pointer(width).Pointer(height).Emit(result);
+  }
+  return result;
+}
+
+int32_t RMC_DRAW2BUFFER(int32_t chartId, int32_t format, int32_t width, int32_t height,
+                        int32_t quality, void* buffer, int32_t* size) {
+  const int32_t result = DrawToBuffer(chartId, format, width, height, quality, buffer, size);
+  if (TraceActive()) {
+    TraceLine("RMC_DRAW2BUFFER").Int(chartId).Int(format).Int(width).Int(height).Int(quality)
+        .Pointer(buffer).Pointer(size).Emit(result);
+  }
   return result;
 }
 

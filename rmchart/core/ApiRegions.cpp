@@ -37,8 +37,10 @@ int32_t AddRegion(int32_t chartId, int32_t left, int32_t top, int32_t width, int
 int32_t AddRegionRecord(int32_t chartId, const RMC_RegionRecord* record) {
   if (Engine::Instance().Find(chartId) == nullptr) return RMC_E_NOCHART;
   if (record == nullptr) return RMC_E_NULL;
+  std::string footer;
+  if (const int32_t r = RecordText(record->text, footer); r != RMC_OK) return r;
   return AddRegion(chartId, record->left, record->top, record->width, record->height,
-                   RecordText(record->text), record->flag);
+                   std::move(footer), record->flag);
 }
 
 int32_t AddRegionPlain(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
@@ -57,11 +59,11 @@ int32_t AddCaption(int32_t chartId, int32_t regionNumber, const RMC_CaptionRecor
   if (record == nullptr) return RMC_E_NULL;
   if (!rules::FontSize(record->fontSize)) return RMC_E_ARGUMENT;
   CaptionModel caption;
+  if (const int32_t r = RecordText(record->text, caption.text); r != RMC_OK) return r;
   caption.bgColor = record->bgColor;
   caption.textColor = record->textColor;
   caption.fontSize = record->fontSize;
   caption.bold = record->bold;
-  caption.text = RecordText(record->text);
   region->caption = std::move(caption);
   return RMC_OK;
 }
@@ -78,6 +80,14 @@ int32_t SetCaptionText(int32_t chartId, int32_t regionNumber, const char* text) 
   if (!region->caption) return RMC_E_ARGUMENT;
   region->caption->text = std::move(copy);
   return RMC_OK;
+}
+
+int32_t RegionNumber(int32_t chartId, int32_t index) {
+  ChartEntry* chart = Engine::Instance().Find(chartId);
+  if (chart == nullptr) return RMC_E_NOCHART;
+  const auto& regions = chart->model.regions;
+  if (index < 1 || static_cast<std::size_t>(index) > regions.size()) return RMC_E_NOREGION;
+  return regions[static_cast<std::size_t>(index) - 1].number;
 }
 
 }  // namespace
@@ -117,3 +127,9 @@ int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text) {
 }
 
 }  // extern "C"
+
+extern "C" int32_t RMC_GETREGIONNUMBER(int32_t chartId, int32_t index) {
+  const int32_t result = RegionNumber(chartId, index);
+  if (TraceActive()) TraceLine("RMC_GETREGIONNUMBER").Int(chartId).Int(index).Emit(result);
+  return result;
+}

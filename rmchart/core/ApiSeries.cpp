@@ -12,6 +12,13 @@ using namespace rmc;
 
 namespace {
 
+// The model keeps slice colours as the same 32 bits in int32_t.
+std::vector<int32_t> ModelColors(const uint32_t* colors, int32_t count) {
+  std::vector<int32_t> out(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int32_t>(colors[i]);
+  return out;
+}
+
 // Finds chart, region and series in that order, reporting the first missing.
 int32_t FindSeries(int32_t chartId, int32_t regionNumber, int32_t seriesNumber,
                    SeriesModel*& series) {
@@ -24,7 +31,7 @@ int32_t FindSeries(int32_t chartId, int32_t regionNumber, int32_t seriesNumber,
 }
 
 int32_t AddSeries(int32_t chartId, int32_t regionNumber, const double* values, int32_t valueCount,
-                  const int32_t* colors, int32_t colorCount, int32_t style, int32_t alignment,
+                  const uint32_t* colors, int32_t colorCount, int32_t style, int32_t alignment,
                   int32_t explodeMode, int32_t lucent, int32_t valueLabels, int32_t hatchMode,
                   int32_t startAngle) {
   ChartEntry* chart = Engine::Instance().Find(chartId);
@@ -39,7 +46,7 @@ int32_t AddSeries(int32_t chartId, int32_t regionNumber, const double* values, i
   if (region->series.size() >= limits::kSeriesPerRegion) return RMC_E_TOOLONG;
   SeriesModel series;
   if (valueCount > 0) series.values.assign(values, values + valueCount);
-  if (colorCount > 0) series.colors.assign(colors, colors + colorCount);
+  if (colorCount > 0) series.colors = ModelColors(colors, colorCount);
   series.style = style;
   series.alignment = alignment;
   series.explodeMode = explodeMode;
@@ -73,11 +80,11 @@ int32_t SetData(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, con
   return RMC_OK;
 }
 
-int32_t SetColors(int32_t chartId, int32_t regionNumber, const int32_t* colors, int32_t count) {
+int32_t SetColors(int32_t chartId, int32_t regionNumber, const uint32_t* colors, int32_t count) {
   SeriesModel* series = nullptr;
   if (const int32_t r = FindSeries(chartId, regionNumber, 1, series); r != RMC_OK) return r;
   if (const int32_t r = CheckArray(colors, count); r != RMC_OK) return r;
-  series->colors.assign(colors, colors + count);
+  series->colors = ModelColors(colors, count);
   return RMC_OK;
 }
 
@@ -110,7 +117,7 @@ int32_t SetSetting(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, 
 extern "C" {
 
 int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* values,
-                              int32_t valueCount, const int32_t* colors, int32_t colorCount,
+                              int32_t valueCount, const uint32_t* colors, int32_t colorCount,
                               int32_t style, int32_t alignment, int32_t explodeMode, int32_t lucent,
                               int32_t valueLabels, int32_t hatchMode, int32_t startAngle) {
   const int32_t result = AddSeries(chartId, region, values, valueCount, colors, colorCount, style,
@@ -135,7 +142,7 @@ int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series, const
   return result;
 }
 
-int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const int32_t* colors,
+int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const uint32_t* colors,
                                int32_t count) {
   const int32_t result = SetColors(chartId, region, colors, count);
   if (TraceActive()) {

@@ -6,24 +6,30 @@
 #include <string>
 
 #include "Limits.h"
+#include "TextEncoding.h"
 #include "rmchart.h"
 
 namespace rmc {
 
-// Copies a zero-terminated text of at most `max` bytes; RMC_E_NULL or
-// RMC_E_TOOLONG otherwise (the text is never read past max + 1 bytes).
+// Copies a zero-terminated text of at most `max` bytes, in the caller's
+// text encoding, into the model's UTF-8; RMC_E_NULL, RMC_E_TOOLONG, or
+// RMC_E_ARGUMENT for a text that is not valid UTF-8 in the UTF-8 encoding
+// (the text is never read past max + 1 bytes).
 inline int32_t CopyText(const char* text, std::size_t max, std::string& out) {
   if (text == nullptr) return RMC_E_NULL;
   const std::size_t length = strnlen(text, max + 1);
   if (length > max) return RMC_E_TOOLONG;
-  out.assign(text, length);
-  return RMC_OK;
+  return ModelTextFrom(std::string_view(text, length), CallerEncoding(), out) ? RMC_OK
+                                                                              : RMC_E_ARGUMENT;
 }
 
-// A record's text field: up to its full size, terminated or not.
+// A record's text field: up to its full size, terminated or not; RMC_E_ARGUMENT
+// as CopyText gives it.
 template <std::size_t N>
-std::string RecordText(const char (&field)[N]) {
-  return std::string(field, strnlen(field, N));
+int32_t RecordText(const char (&field)[N], std::string& out) {
+  return ModelTextFrom(std::string_view(field, strnlen(field, N)), CallerEncoding(), out)
+             ? RMC_OK
+             : RMC_E_ARGUMENT;
 }
 
 // An array argument: RMC_E_ARGUMENT for a negative count, RMC_E_TOOLONG above

@@ -9,8 +9,9 @@
 
 namespace rmc {
 
-// RMC_OK, or RMC_E_IO when the name is empty, names a folder, or the folder
-// cannot take the file. Nothing is left behind on failure.
-int32_t WriteFileAtomically(const std::string& cp1251Name, const QByteArray& bytes);
+// RMC_OK, or RMC_E_IO when the name (UTF-8) is empty, names a folder, or
+// the folder cannot take the file; the reason is left in ErrorDetail.h.
+// Nothing is left behind on failure.
+int32_t WriteFileAtomically(const std::string& utf8Name, const QByteArray& bytes);
 
 }  // namespace rmc

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <cerrno>
 #include <QFileInfo>
 #include <charconv>
 #include <set>
@@ -6,6 +7,7 @@
 #include "ChartFile.h"
 #include "Limits.h"
 #include "ModelRules.h"
+#include "ErrorDetail.h"
 #include "QtString.h"
 #include "TextEscape.h"
 
@@ -17,7 +19,11 @@ namespace {
 // texts. Every read reports failure instead of guessing.
 class Line {
  public:
-  explicit Line(std::string_view text) : rest_(text) {}
+  explicit Line(std::string_view text, bool anyCharacter = false)
+      : rest_(text), anyCharacter_(anyCharacter) {}
+
+  // The token read last: where a failed read stopped.
+  std::string_view Last() const { return last_; }
 
   bool Word(std::string_view expected) {
     const std::string_view token = Token();
@@ -52,15 +58,18 @@ class Line {
     const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
     return ec == std::errc() && ptr == token.data() + token.size();
   }
-  bool Text(std::string& text, std::size_t maxBytes) {
+  bool Text(std::string& text, std::size_t maxCharacters) {
     SkipSpaces();
-    const std::size_t used = ReadQuoted(rest_, text, maxBytes);
-    if (used == 0 || text.size() > maxBytes) return false;
+    const std::size_t used = ReadQuoted(rest_, text, maxCharacters, anyCharacter_);
+    // A bad text shows from its opening quote on.
+    last_ = rest_.substr(0, used == 0 ? rest_.size() : used);
+    if (used == 0) return false;
     rest_.remove_prefix(used);
     return rest_.empty() || rest_[0] == ' ';
   }
   bool AtEnd() {
     SkipSpaces();
+    if (!rest_.empty()) last_ = rest_.substr(0, rest_.find(' '));
     return rest_.empty();
   }
   bool NextIs(std::string_view word) {
@@ -78,9 +87,12 @@ class Line {
     const std::size_t end = std::min(rest_.find(' '), rest_.size());
     const std::string_view token = rest_.substr(0, end);
     rest_.remove_prefix(end);
+    last_ = token;
     return token;
   }
   std::string_view rest_;
+  std::string_view last_;
+  bool anyCharacter_ = false;
 };
 
 class Reader {
@@ -104,17 +116,65 @@ class Reader {
 };
 
 struct Parser {
+  Parser(std::string_view text, bool anyCharacterInTexts)
+      : reader(text), anyCharacter(anyCharacterInTexts) {}
+
   Reader reader;
+  bool anyCharacter = false;  // version 2: texts may hold any character
   std::string_view current;
+  int lineNumber = 1;  // the header's
+  // The line being read; every step reads into it, one line after another.
+  ::rmc::Line lineNow{""};
+  const ::rmc::Line* open = nullptr;
+  std::string_view missing;  // the keyword of a line the file lacks
+  bool unterminated = false;
+  bool outOfRange = false;
 
   bool Line(std::string_view keyword, ::rmc::Line& out) {
-    if (!reader.Next(current)) return false;
-    out = ::rmc::Line(current);
+    open = nullptr;
+    ++lineNumber;
+    if (!reader.Next(current)) {
+      missing = keyword;
+      unterminated = !reader.AtEnd();
+      return false;
+    }
+    out = ::rmc::Line(current, anyCharacter);
+    open = &out;
     return out.Word(keyword);
+  }
+  // A value read well but outside what the calls accept.
+  bool Range(bool inRange) {
+    outOfRange = outOfRange || !inRange;
+    return inRange;
+  }
+
+  // Where reading stopped, for a person: the line and the token.
+  std::string Detail() const {
+    // Built by appending: GCC 12 warns falsely about "literal" + std::string.
+    std::string detail = "line ";
+    detail += std::to_string(lineNumber);
+    detail += ": ";
+    if (open == nullptr) {
+      if (unterminated) return detail += "the line does not end (no line feed)";
+      detail += "the file ends early (expected \"";
+      detail += missing;
+      return detail += "\")";
+    }
+    std::string shownLine = "\"";
+    shownLine += current.substr(0, 80);
+    shownLine += current.size() > 80 ? "...\"" : "\"";
+    if (outOfRange) return detail += "a value out of range in " + shownLine;
+    std::string token(open->Last().substr(0, 60));
+    if (token.empty()) token = current.empty() ? "(empty line)" : "(end of line)";
+    else if (open->Last().size() > 60) token += "...";
+    detail += "unexpected \"";
+    detail += token;
+    detail += "\" in ";
+    return detail += shownLine;
   }
 
   bool Series(SeriesModel& s) {
-    rmc::Line line("");
+    rmc::Line& line = lineNow;
     if (!Line("pie", line)) return false;
     if (!(line.Int(s.style) && line.Int(s.alignment) && line.Int(s.explodeMode) &&
           line.Int(s.lucent) && line.Int(s.valueLabels) && line.Int(s.hatchMode) &&
@@ -122,14 +182,14 @@ struct Parser {
           line.AtEnd())) {
       return false;
     }
-    if (!rules::SeriesStyle(s.style) || !rules::ValueLabels(s.valueLabels) ||
-        !rules::Angle(s.startAngle) || !rules::Range(s.rangeFirst, s.rangeLast)) {
+    if (!Range(rules::SeriesStyle(s.style) && rules::ValueLabels(s.valueLabels) &&
+               rules::Angle(s.startAngle) && rules::Range(s.rangeFirst, s.rangeLast))) {
       return false;
     }
     std::size_t count = 0;
     if (!Line("values", line) || !line.Count(count, limits::kValues)) return false;
     // Each value takes at least two bytes, so a count beyond that is a lie.
-    if (count > line.Remaining() / 2) return false;
+    if (!Range(count <= line.Remaining() / 2)) return false;
     s.values.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
       double v = 0;
@@ -138,7 +198,7 @@ struct Parser {
     }
     if (!line.AtEnd()) return false;
     if (!Line("slicecolors", line) || !line.Count(count, limits::kValues)) return false;
-    if (count > line.Remaining() / 11) return false;
+    if (!Range(count <= line.Remaining() / 11)) return false;
     s.colors.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
       uint32_t c = 0;
@@ -149,14 +209,14 @@ struct Parser {
   }
 
   bool Region(RegionModel& r) {
-    rmc::Line line("");
+    rmc::Line& line = lineNow;
     if (!Line("region", line)) return false;
     if (!(line.Int(r.number) && line.Int(r.left) && line.Int(r.top) && line.Int(r.width) &&
           line.Int(r.height) && line.Int(r.border) && line.AtEnd())) {
       return false;
     }
-    if (r.number < 1 || !rules::Coordinate(r.left) || !rules::Coordinate(r.top) ||
-        !rules::Coordinate(r.width) || !rules::Coordinate(r.height)) {
+    if (!Range(r.number >= 1 && rules::Coordinate(r.left) && rules::Coordinate(r.top) &&
+               rules::Coordinate(r.width) && rules::Coordinate(r.height))) {
       return false;
     }
     if (!Line("footer", line) || !line.Text(r.footer, limits::kText) || !line.AtEnd()) return false;
@@ -170,7 +230,7 @@ struct Parser {
             line.Int(c.bold) && line.Text(c.text, limits::kText) && line.AtEnd())) {
         return false;
       }
-      if (!rules::FontSize(c.fontSize)) return false;
+      if (!Range(rules::FontSize(c.fontSize))) return false;
       r.caption = std::move(c);
     }
 
@@ -184,8 +244,8 @@ struct Parser {
             line.Text(l.text, limits::kText) && line.AtEnd())) {
         return false;
       }
-      if (!rules::LegendAlignment(l.alignment) || !rules::LegendStyle(l.style) ||
-          !rules::FontSize(l.fontSize)) {
+      if (!Range(rules::LegendAlignment(l.alignment) && rules::LegendStyle(l.style) &&
+                 rules::FontSize(l.fontSize))) {
         return false;
       }
       r.legend = std::move(l);
@@ -203,15 +263,15 @@ struct Parser {
   }
 
   bool Chart(ChartModel& c) {
-    rmc::Line line("");
+    rmc::Line& line = lineNow;
     if (!Line("chart", line)) return false;
     if (!(line.Int(c.id) && line.Int(c.x) && line.Int(c.y) && line.Int(c.width) &&
           line.Int(c.height) && line.Int(c.exportOnly) && line.Int(c.tooltipWidth) &&
           line.AtEnd())) {
       return false;
     }
-    if (!rules::ChartSize(c.width, c.height) || !rules::Coordinate(c.x) ||
-        !rules::Coordinate(c.y)) {
+    if (!Range(rules::ChartSize(c.width, c.height) && rules::Coordinate(c.x) &&
+               rules::Coordinate(c.y))) {
       return false;
     }
     if (!Line("colors", line) || !line.Color(c.bgColor) || !line.Color(c.bitmapBgColor) ||
@@ -219,7 +279,7 @@ struct Parser {
       return false;
     }
     if (!Line("ctrlstyle", line) || !line.Int(c.ctrlStyle) || !line.AtEnd() ||
-        !rules::CtrlStyle(c.ctrlStyle)) {
+        !Range(rules::CtrlStyle(c.ctrlStyle))) {
       return false;
     }
     if (!Line("bgimage", line) || !line.Text(c.bgImage, limits::kFileName) || !line.AtEnd()) {
@@ -235,60 +295,125 @@ struct Parser {
     std::set<int32_t> numbers;
     for (std::size_t i = 0; i < count; ++i) {
       RegionModel r;
-      if (!Region(r) || !numbers.insert(r.number).second) return false;
+      if (!Region(r)) return false;
+      if (!numbers.insert(r.number).second) {
+        // Told apart from a malformed line: the number itself is the fault.
+        open = nullptr;
+        duplicate = r.number;
+        return false;
+      }
       c.regions.push_back(std::move(r));
     }
     if (!Line("end", line) || !line.AtEnd()) return false;
-    return reader.AtEnd();
+    if (!reader.AtEnd()) {
+      open = nullptr;
+      trailing = true;
+      return false;
+    }
+    return true;
   }
+
+  int32_t duplicate = 0;
+  bool trailing = false;
 };
 
 constexpr std::string_view kMagic = "RMCHART-FILE ";
 
 }  // namespace
 
-int32_t ParseChartFile(std::string_view text, ChartModel& chart) {
-  if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
-  if (text.substr(0, kMagic.size()) != kMagic) return RMC_E_FORMAT;
+int32_t ParseChartFile(std::string_view text, ChartModel& chart, std::string* detail) {
+  std::string ignored;
+  std::string& why = detail != nullptr ? *detail : ignored;
+  if (text.size() > limits::kChartFileBytes) {
+    why = "the chart file is larger than 64 MiB";
+    return RMC_E_TOOLONG;
+  }
+  if (text.substr(0, kMagic.size()) != kMagic) {
+    why = "line 1: not a chart file (it does not start with \"RMCHART-FILE \")";
+    return RMC_E_FORMAT;
+  }
   // The version decides how the rest is read, so it is checked first: a
   // newer file is told apart from a broken one.
   const std::size_t lineEnd = text.find('\n');
-  if (lineEnd == std::string_view::npos) return RMC_E_FORMAT;
+  if (lineEnd == std::string_view::npos) {
+    why = "line 1: the file ends early";
+    return RMC_E_FORMAT;
+  }
   std::string_view versionText = text.substr(kMagic.size(), lineEnd - kMagic.size());
   if (!versionText.empty() && versionText.back() == '\r') versionText.remove_suffix(1);
   int32_t version = 0;
   const auto [ptr, ec] =
       std::from_chars(versionText.data(), versionText.data() + versionText.size(), version);
+  const std::string versionToken(versionText.substr(0, 40));
+  const std::string newer = "line 1: a chart file of version " + versionToken +
+                            "; this engine reads versions 1 to " +
+                            std::to_string(kChartFileVersion);
   if (ec == std::errc::result_out_of_range && !versionText.empty() && versionText[0] != '-') {
+    why = newer;
     return RMC_E_VERSION;
   }
   if (ec != std::errc() || ptr != versionText.data() + versionText.size() || version < 1) {
+    why = "line 1: unexpected version \"" + versionToken + "\"";
     return RMC_E_FORMAT;
   }
-  if (version > kChartFileVersion) return RMC_E_VERSION;
+  if (version > kChartFileVersion) {
+    why = newer;
+    return RMC_E_VERSION;
+  }
 
-  Parser parser{Reader(text.substr(lineEnd + 1)), {}};
+  Parser parser(text.substr(lineEnd + 1), version >= 2);
   ChartModel parsed;
-  if (!parser.Chart(parsed)) return RMC_E_FORMAT;
+  if (!parser.Chart(parsed)) {
+    if (parser.duplicate != 0) {
+      why = "line " + std::to_string(parser.lineNumber) + ": region number " +
+            std::to_string(parser.duplicate) + " comes twice";
+    } else if (parser.trailing) {
+      why = "line " + std::to_string(parser.lineNumber + 1) + ": text after \"end\"";
+    } else {
+      why = parser.Detail();
+    }
+    return RMC_E_FORMAT;
+  }
   chart = std::move(parsed);
   return RMC_OK;
 }
 
-int32_t LoadChartFile(const std::string& cp1251Name, ChartModel& chart) {
-  if (cp1251Name.empty()) return RMC_E_IO;
-  const QString name = FromCp1251(cp1251Name);
+int32_t LoadChartFile(const std::string& utf8Name, ChartModel& chart) {
+  if (utf8Name.empty()) {
+    SetErrorDetail("the file name is empty");
+    return RMC_E_IO;
+  }
+  const QString name = FromModelText(utf8Name);
   // Only a plain file: opening a pipe or a device could wait for ever.
-  if (!QFileInfo(name).isFile()) return RMC_E_IO;
+  const QFileInfo info(name);
+  if (!info.isFile()) {
+    SetErrorDetail(!info.exists() ? SystemReason(ENOENT)
+                   : info.isDir() ? SystemReason(EISDIR)
+                                  : std::string("not a plain file"));
+    return RMC_E_IO;
+  }
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return RMC_E_IO;
+  if (!file.open(QIODevice::ReadOnly)) {
+    SetErrorDetail(file.errorString().toStdString());
+    return RMC_E_IO;
+  }
   const qint64 size = file.size();
-  if (size > static_cast<qint64>(limits::kChartFileBytes)) return RMC_E_TOOLONG;
+  if (size > static_cast<qint64>(limits::kChartFileBytes)) {
+    SetErrorDetail("the chart file is larger than 64 MiB");
+    return RMC_E_TOOLONG;
+  }
   // Read one byte more than allowed, so a file that grows (or a device that
   // reports no size) is still caught without reading all of it.
   const QByteArray bytes = file.read(static_cast<qint64>(limits::kChartFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError) return RMC_E_IO;
-  return ParseChartFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                        chart);
+  if (file.error() != QFileDevice::NoError) {
+    SetErrorDetail(file.errorString().toStdString());
+    return RMC_E_IO;
+  }
+  std::string detail;
+  const int32_t result = ParseChartFile(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), chart, &detail);
+  if (result != RMC_OK) SetErrorDetail(std::move(detail));
+  return result;
 }
 
 }  // namespace rmc

@@ -1,4 +1,5 @@
 #include "ChartFile.h"
+#include "TextEncoding.h"
 #include "TextEscape.h"
 #include "TraceLine.h"
 
@@ -30,7 +31,7 @@ class Writer {
   }
   Writer& Text(const std::string& text) {
     Space();
-    AppendQuoted(out_, text);
+    AppendQuotedUtf8(out_, text);
     return *this;
   }
   void EndLine() {
@@ -83,9 +84,23 @@ void WriteRegion(Writer& w, const RegionModel& r) {
 
 }  // namespace
 
+namespace {
+
+bool AllTextsFitCp1251(const ChartModel& chart) {
+  if (!FitsCp1251(chart.bgImage) || !FitsCp1251(chart.fontName)) return false;
+  for (const RegionModel& r : chart.regions) {
+    if (!FitsCp1251(r.footer)) return false;
+    if (r.caption && !FitsCp1251(r.caption->text)) return false;
+    if (r.legend && !FitsCp1251(r.legend->text)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FormatChartFile(const ChartModel& chart) {
   Writer w;
-  w.Word("RMCHART-FILE").Int(kChartFileVersion).EndLine();
+  w.Word("RMCHART-FILE").Int(AllTextsFitCp1251(chart) ? 1 : 2).EndLine();
   w.Word("chart").Int(chart.id).Int(chart.x).Int(chart.y).Int(chart.width).Int(chart.height)
       .Int(chart.exportOnly).Int(chart.tooltipWidth).EndLine();
   w.Word("colors").Color(chart.bgColor).Color(chart.bitmapBgColor).EndLine();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "CurrentPart.h"
+#include "GuiApplication.h"
 #include "Limits.h"
 #include "Renderer.h"
 #include "StyleCodes.h"
@@ -113,14 +114,12 @@ void Engine::PlaceView(ChartEntry& chart) {
 }
 
 QImage Engine::Render(const ChartEntry& chart, QSize size, qreal devicePixelRatio) {
-  if (size.isEmpty() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    return {};
-  }
+  if (size.isEmpty() || !EnsureGuiApplication()) return {};
   return RenderChart(chart.model, Picture(chart.model), size, devicePixelRatio, &chart.layouts);
 }
 
 bool Engine::Render(const ChartEntry& chart, QPainter& painter, QSize size) {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  if (!EnsureGuiApplication()) return false;
   return PaintChart(painter, chart.model, Picture(chart.model), size);
 }
 
@@ -129,9 +128,9 @@ QImage Engine::Picture(const ChartModel& model) {
 }
 
 int32_t Engine::Draw(ChartEntry& chart) {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-    return RMC_E_NOWINDOW;
-  }
+  // A chart without a window draws with the engine's own application when
+  // the program has none.
+  if (!EnsureGuiApplication()) return RMC_E_NOWINDOW;
   const qreal ratio = chart.view ? chart.view->devicePixelRatioF() : 1.0;
   chart.lastImage = Render(chart, QSize(chart.model.width, chart.model.height), ratio);
   chart.drawn = true;

@@ -46,7 +46,7 @@ class Engine {
   // Renders the chart at its own size into its widget (RMC_DRAW).
   int32_t Draw(ChartEntry& chart);
   // A fresh picture at `size` (a new layout, not a scaled copy); null when
-  // the size is empty or there is no QGuiApplication to draw with.
+  // the size is empty or no QGuiApplication can be had (GuiApplication.h).
   QImage Render(const ChartEntry& chart, QSize size, qreal devicePixelRatio = 1.0);
   // The same drawing with an active painter on any device (SVG, PDF, ...);
   // false, with nothing painted, where Render would give a null picture.

@@ -3,6 +3,7 @@
 #include "CurrentPart.h"
 #include "Engine.h"
 #include "RandomSource.h"
+#include "TextEncoding.h"
 #include "TraceSink.h"
 
 namespace rmc {
@@ -12,8 +13,10 @@ namespace rmc {
 struct FreshEngine::State {
   TraceSink trace;
   RandomSource random;
+  TextSetting text;
   Engine engine;
   TraceSink* previousTrace = nullptr;
+  TextSetting* previousText = nullptr;
   RandomSource* previousRandom = nullptr;
   Engine* previousEngine = nullptr;
 };
@@ -21,6 +24,7 @@ struct FreshEngine::State {
 FreshEngine::FreshEngine() : state_(new State) {
   state_->previousTrace = CurrentPart<TraceSink>::Swap(&state_->trace);
   state_->previousRandom = CurrentPart<RandomSource>::Swap(&state_->random);
+  state_->previousText = CurrentPart<TextSetting>::Swap(&state_->text);
   state_->previousEngine = CurrentPart<Engine>::Swap(&state_->engine);
 }
 
@@ -31,8 +35,10 @@ FreshEngine::~FreshEngine() {
   Engine* const engine = state->previousEngine;
   RandomSource* const random = state->previousRandom;
   TraceSink* const trace = state->previousTrace;
+  TextSetting* const text = state->previousText;
   delete state;
   CurrentPart<Engine>::Swap(engine);
+  CurrentPart<TextSetting>::Swap(text);
   CurrentPart<RandomSource>::Swap(random);
   CurrentPart<TraceSink>::Swap(trace);
 }

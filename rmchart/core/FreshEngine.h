@@ -8,7 +8,7 @@
 //     rmc::FreshEngine engine;   // declared before anything that makes charts
 //
 // While it lives, every engine call acts on it: no charts, region numbers
-// from 1, no loaded pictures, the generator seeded from RMCHART_SEED and the
+// from 1, no loaded pictures, Windows-1251 texts, the generator seeded from RMCHART_SEED and the
 // trace file named by RMCHART_TRACE, as they are when it is made. When it
 // goes, its charts (and their widgets) go with it and the state it stood in
 // front of is current again, as it was.
@@ -16,11 +16,9 @@
 // Internal to the engine's build and its tests: not part of rmchart.h or
 // rmchart_cpp.h, and not installed.
 
-#include "rmchart.h"
-
 namespace rmc {
 
-class RMC_API FreshEngine {
+class FreshEngine {
  public:
   FreshEngine();
   ~FreshEngine();

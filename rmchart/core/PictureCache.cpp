@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "Cp1251.h"
+#include "QtString.h"
 #include "Limits.h"
 
 namespace rmc {
@@ -30,9 +30,7 @@ QString ResolvePicture(const QString& fileName) {
 QImage PictureCache::Get(const std::string& name) {
   if (name.empty()) return {};
   if (auto found = pictures_.find(name); found != pictures_.end()) return found->second;
-  const std::u16string wide = Cp1251ToUtf16(name);
-  const QString fileName =
-      ResolvePicture(QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size())));
+  const QString fileName = ResolvePicture(FromModelText(name));
   QImage picture;
   if (fileName.isEmpty()) {
     pictures_.emplace(name, picture);

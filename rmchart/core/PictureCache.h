@@ -12,7 +12,7 @@ namespace rmc {
 
 class PictureCache {
  public:
-  // `name` is Windows-1251; an empty name gives a null image at once.
+  // `name` is UTF-8; an empty name gives a null image at once.
   QImage Get(const std::string& name);
 
  private:

@@ -1,16 +1,13 @@
 #pragma once
-// Windows-1251 bytes as a QString (file and picture names, clipboard).
+// A model text (UTF-8: file and picture names, clipboard) as a QString.
 
 #include <QString>
 #include <string_view>
 
-#include "Cp1251.h"
-
 namespace rmc {
 
-inline QString FromCp1251(std::string_view text) {
-  const std::u16string wide = Cp1251ToUtf16(text);
-  return QString::fromUtf16(wide.data(), static_cast<qsizetype>(wide.size()));
+inline QString FromModelText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 }  // namespace rmc

@@ -1,6 +1,7 @@
 #include "TextEscape.h"
 
 #include "Cp1251.h"
+#include "TextEncoding.h"
 
 namespace rmc {
 
@@ -15,90 +16,121 @@ int HexDigit(char c) {
   return -1;
 }
 
-// Length of the UTF-8 sequence starting at in[0], or 0 when malformed.
-std::size_t Utf8SequenceLength(std::string_view in) {
-  const auto lead = static_cast<unsigned char>(in[0]);
-  std::size_t length = 0;
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) length = 2;
-  else if ((lead & 0xF0) == 0xE0) length = 3;
-  else if ((lead & 0xF8) == 0xF0) length = 4;
-  else return 0;
-  if (in.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((static_cast<unsigned char>(in[i]) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 // A byte that stands for itself inside a quoted text.
 bool PlainByte(unsigned char byte) {
   return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
 }
 
+void AppendHexByte(std::string& out, unsigned char byte) {
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xF];
+}
+
+// The escape of an ASCII byte that does not stand for itself; false for
+// a byte of 0x80 or above.
+bool AppendEscape(std::string& out, char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  switch (ch) {
+    case '"': out += "\\\""; return true;
+    case '\\': out += "\\\\"; return true;
+    case '\r': out += "\\r"; return true;
+    case '\n': out += "\\n"; return true;
+    case '\t': out += "\\t"; return true;
+    default: break;
+  }
+  if (byte < 0x20 || byte == 0x7F) {
+    AppendHexByte(out, byte);
+    return true;
+  }
+  return false;
+}
+
+// Printable ASCII goes out as it is, a whole run at a time: chart files are
+// mostly such text, and a text may be many megabytes long. Returns the end
+// of the run.
+std::size_t AppendPlainRun(std::string& out, std::string_view text, std::size_t i) {
+  std::size_t run = i;
+  while (run < text.size() && PlainByte(static_cast<unsigned char>(text[run]))) ++run;
+  out.append(text.substr(i, run - i));
+  return run;
+}
+
 }  // namespace
 
-void AppendQuoted(std::string& out, std::string_view text) {
+namespace {
+
+// The quoting both encodings share; `nonAscii` appends what starts at byte
+// i (0x80 or above) and returns where the next piece starts.
+template <class NonAscii>
+void AppendQuotedWith(std::string& out, std::string_view text, NonAscii nonAscii) {
   out += '"';
   std::size_t i = 0;
   while (i < text.size()) {
-    // Printable ASCII goes out as it is, a whole run at a time: chart files
-    // are mostly such text, and a text may be many megabytes long.
-    std::size_t run = i;
-    while (run < text.size() && PlainByte(static_cast<unsigned char>(text[run]))) ++run;
-    if (run > i) {
-      out.append(text.substr(i, run - i));
+    if (const std::size_t run = AppendPlainRun(out, text, i); run > i) {
       i = run;
-      continue;
-    }
-    const char ch = text[i++];
-    const auto byte = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"': out += "\\\""; continue;
-      case '\\': out += "\\\\"; continue;
-      case '\r': out += "\\r"; continue;
-      case '\n': out += "\\n"; continue;
-      case '\t': out += "\\t"; continue;
-      default: break;
-    }
-    if (byte < 0x20 || byte == 0x7F) {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+    } else if (AppendEscape(out, text[i])) {
+      ++i;
     } else {
-      out += Cp1251ToUtf8(std::string_view(&ch, 1));
+      i = nonAscii(i);
     }
   }
   out += '"';
 }
 
-std::size_t ReadQuoted(std::string_view in, std::string& text, std::size_t maxBytes) {
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  AppendQuotedWith(out, text, [&](std::size_t i) {
+    out += Cp1251ToUtf8(text.substr(i, 1));
+    return i + 1;
+  });
+}
+
+void AppendQuotedUtf8(std::string& out, std::string_view text) {
+  AppendQuotedWith(out, text, [&](std::size_t i) {
+    const std::size_t length = Utf8SequenceLength(text.substr(i));
+    if (length == 0) {
+      // Not a character: shown as the byte it is.
+      AppendHexByte(out, static_cast<unsigned char>(text[i]));
+      return i + 1;
+    }
+    out.append(text.substr(i, length));
+    return i + length;
+  });
+}
+
+std::size_t ReadQuoted(std::string_view in, std::string& text, std::size_t maxCharacters,
+                       bool anyCharacter) {
   if (in.empty() || in[0] != '"') return 0;
-  std::string bytes;
+  std::string utf8;
+  std::size_t characters = 0;
   std::size_t i = 1;
   while (i < in.size()) {
     const char ch = in[i];
     const auto byte = static_cast<unsigned char>(ch);
-    if (bytes.size() > maxBytes) return 0;
+    if (characters > maxCharacters) return 0;
     if (ch == '"') {
-      text = std::move(bytes);
+      text = std::move(utf8);
       return i + 1;
     }
+    ++characters;
     if (ch == '\\') {
       if (i + 1 >= in.size()) return 0;
       const char esc = in[i + 1];
       switch (esc) {
-        case '"': bytes += '"'; break;
-        case '\\': bytes += '\\'; break;
-        case 'r': bytes += '\r'; break;
-        case 'n': bytes += '\n'; break;
-        case 't': bytes += '\t'; break;
+        case '"': utf8 += '"'; break;
+        case '\\': utf8 += '\\'; break;
+        case 'r': utf8 += '\r'; break;
+        case 'n': utf8 += '\n'; break;
+        case 't': utf8 += '\t'; break;
         case 'x': {
           if (i + 3 >= in.size()) return 0;
           const int hi = HexDigit(in[i + 2]);
           const int lo = HexDigit(in[i + 3]);
           if (hi < 0 || lo < 0) return 0;
-          bytes += static_cast<char>(hi * 16 + lo);
+          const char code = static_cast<char>(hi * 16 + lo);
+          utf8 += Cp1251ToUtf8(std::string_view(&code, 1));
           i += 4;
           continue;
         }
@@ -109,18 +141,17 @@ std::size_t ReadQuoted(std::string_view in, std::string& text, std::size_t maxBy
     }
     if (byte < 0x20 || byte == 0x7F) return 0;
     if (byte < 0x80) {
-      bytes += ch;
+      utf8 += ch;
       ++i;
       continue;
     }
     const std::size_t length = Utf8SequenceLength(in.substr(i));
     if (length == 0) return 0;
     const std::string_view sequence = in.substr(i, length);
-    const std::string code = Utf8ToCp1251(sequence);
-    // A character outside the code page would come back as "?"; only an exact
-    // round trip is accepted, so the text read is the text that was written.
-    if (code.size() != 1 || Cp1251ToUtf8(code) != sequence) return 0;
-    bytes += code;
+    // In a file that promises Windows-1251 texts, a character outside the
+    // code page is a fault, not a character to guess at.
+    if (!anyCharacter && !FitsCp1251(sequence)) return 0;
+    utf8 += sequence;
     i += length;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Limits.h"
+#include "TextEncoding.h"
 #include "TextEscape.h"
 #include "TraceSink.h"
 
@@ -24,6 +25,16 @@ void AppendColor(std::string& out, uint32_t value) {
 }
 
 namespace {
+
+// A caller's text as the trace shows it: converted from Windows-1251, or
+// the UTF-8 as it came.
+void AppendCallerText(std::string& out, std::string_view text) {
+  if (CallerEncoding() == TextEncoding::Utf8) {
+    AppendQuotedUtf8(out, text);
+  } else {
+    AppendQuoted(out, text);
+  }
+}
 
 // An array whose count is out of range is not read: a negative count shows
 // as [], a count above the engine's limit as [...].
@@ -80,7 +91,7 @@ TraceLine& TraceLine::Text(const char* text) {
   }
   // An over-long text is shown up to the engine's limit, then "...".
   const std::size_t length = strnlen(text, limits::kTraceText + 1);
-  AppendQuoted(line_, std::string_view(text, std::min(length, limits::kTraceText)));
+  AppendCallerText(line_, std::string_view(text, std::min(length, limits::kTraceText)));
   if (length > limits::kTraceText) line_ += "...";
   return *this;
 }
@@ -97,10 +108,15 @@ TraceLine& TraceLine::Reals(const double* values, int32_t count) {
   return *this;
 }
 
-TraceLine& TraceLine::Colors(const int32_t* colors, int32_t count) {
+TraceLine& TraceLine::Colors(const uint32_t* colors, int32_t count) {
   Separate();
-  AppendArray(line_, colors, count,
-              [](std::string& out, int32_t c) { AppendColor(out, static_cast<uint32_t>(c)); });
+  AppendArray(line_, colors, count, [](std::string& out, uint32_t c) { AppendColor(out, c); });
+  return *this;
+}
+
+TraceLine& TraceLine::Pointer(const void* pointer) {
+  Separate();
+  line_ += pointer != nullptr ? "ptr" : "null";
   return *this;
 }
 
@@ -113,7 +129,7 @@ TraceLine& TraceLine::Region(const RMC_RegionRecord* record) {
   line_ += '{';
   line_ += std::to_string(record->left) + ", " + std::to_string(record->top) + ", " +
            std::to_string(record->width) + ", " + std::to_string(record->height) + ", ";
-  AppendQuoted(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
+  AppendCallerText(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
   line_ += ", " + std::to_string(record->flag) + '}';
   return *this;
 }
@@ -129,7 +145,7 @@ TraceLine& TraceLine::Caption(const RMC_CaptionRecord* record) {
   line_ += ", ";
   AppendColor(line_, record->textColor);
   line_ += ", " + std::to_string(record->fontSize) + ", " + std::to_string(record->bold) + ", ";
-  AppendQuoted(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
+  AppendCallerText(line_, std::string_view(record->text, strnlen(record->text, sizeof record->text)));
   line_ += '}';
   return *this;
 }

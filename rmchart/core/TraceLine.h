@@ -17,10 +17,12 @@ class TraceLine {
   TraceLine& Int(int32_t value);
   TraceLine& Color(uint32_t value);
   TraceLine& Real(double value);
-  TraceLine& Text(const char* text);  // zero-terminated, null shown as null
+  // Zero-terminated, in the caller's text encoding; null shown as null.
+  TraceLine& Text(const char* text);
   TraceLine& Window(RMC_HWND window);
   TraceLine& Reals(const double* values, int32_t count);
-  TraceLine& Colors(const int32_t* colors, int32_t count);
+  TraceLine& Colors(const uint32_t* colors, int32_t count);
+  TraceLine& Pointer(const void* pointer);  // "ptr" or null
   TraceLine& Region(const RMC_RegionRecord* record);
   TraceLine& Caption(const RMC_CaptionRecord* record);
 

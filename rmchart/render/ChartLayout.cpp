@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Colors.h"
-#include "Cp1251.h"
 #include "LegendLayout.h"
+#include "ModelText.h"
 #include "PieLayout.h"
 #include "TextMeasures.h"
 
@@ -31,7 +31,7 @@ CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QR
                           bool alone) {
   CaptionGeom g;
   g.visible = true;
-  g.text = TextFromCp1251(c.text);
+  g.text = ModelText(c.text);
   g.bgColor = ColorFromValue(c.bgColor);
   g.textColor = ColorFromValue(c.textColor);
   g.font = FontKey{family, double(std::clamp(c.fontSize, 1, 72)), c.bold != 0};
@@ -135,7 +135,7 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     g.footerFont = FontKey{family, 7 * scale.text, false};
     const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
     if (plot.height() >= 3 * fh) {
-      g.footer = ElidedOf(FontFor(g.footerFont), TextFromCp1251(rm.footer),
+      g.footer = ElidedOf(FontFor(g.footerFont), ModelText(rm.footer),
                           std::max(0.0, plot.width() - 6));
       g.footerBox = QRectF(plot.left(), plot.bottom() - fh, plot.width(), fh);
       g.footerColor = ContrastText(under) == QColor(Qt::black) ? QColor(85, 85, 85)
@@ -259,11 +259,6 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
 
 }  // namespace
 
-QString TextFromCp1251(const std::string& text) {
-  const std::u16string u = Cp1251ToUtf16(text);
-  return QString::fromUtf16(u.data(), qsizetype(u.size()));
-}
-
 QRectF RegionRect(const RegionModel& r, QSize size) {
   const double W = size.width(), H = size.height();
   const double left = r.left, top = r.top;
@@ -281,7 +276,7 @@ ChartGeom LayoutChart(const ChartModel& chart, QSize size) {
   g.face = FaceRect(g.ctrlStyle, g.rect);
   g.bgColor = ColorFromValue(chart.bgColor);
   if (g.rect.isEmpty()) return g;
-  const QString family = ChartFamily(TextFromCp1251(chart.fontName));
+  const QString family = ChartFamily(ModelText(chart.fontName));
   QColor under = g.bgColor;
   if (under.alpha() < 255) under = Over(under, Qt::white);
   g.regions.reserve(chart.regions.size());

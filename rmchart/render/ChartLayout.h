@@ -16,7 +16,4 @@ ChartGeom LayoutChart(const ChartModel& chart, QSize size);
 // measured from the chart's right or bottom edge; 0 reaches that edge.
 QRectF RegionRect(const RegionModel& region, QSize size);
 
-// Converts the engine's Windows-1251 text to Unicode.
-QString TextFromCp1251(const std::string& text);
-
 }  // namespace rmc

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "Colors.h"
-#include "Cp1251.h"
+#include "ModelText.h"
 #include "TextMeasures.h"
 
 namespace rmc {
@@ -259,10 +259,7 @@ bool Readable(const QString& shortened, const QString& full) {
 
 QString LabelText(const LabelStyle& s, double value, double sum, std::string_view label) {
   QString name;
-  if (s.label) {
-    const std::u16string u = Cp1251ToUtf16(label);
-    name = QString::fromUtf16(u.data(), qsizetype(u.size()));
-  }
+  if (s.label) name = ModelText(label);
   QString number;
   if (s.value && s.percent) number = Number(value) + QStringLiteral(" (") + Percent(value, sum) + ')';
   else if (s.value) number = Number(value);

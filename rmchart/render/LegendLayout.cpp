@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Colors.h"
-#include "Cp1251.h"
+#include "ModelText.h"
 #include "TextMeasures.h"
 
 namespace rmc {
@@ -14,15 +14,10 @@ constexpr double kPad = 5;      // inside the frame
 constexpr double kGap = 5;      // swatch to text
 constexpr double kItemGap = 12; // between entries of a row
 
-QString FromCp1251(std::string_view s) {
-  const std::u16string u = Cp1251ToUtf16(s);
-  return QString::fromUtf16(u.data(), qsizetype(u.size()));
-}
-
 // A shortened entry still reads as its own with a few letters before the
 // ellipsis; a bare ellipsis or two letters do not.
 bool Fragment(const QString& shortened, std::string_view piece) {
-  return shortened.size() < 5 && shortened.size() < qsizetype(piece.size());
+  return shortened.size() < 5 && shortened.size() < ModelText(piece).size();
 }
 
 QString MoreText(std::size_t hidden) {
@@ -72,7 +67,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     LegendEntryGeom e;
     e.swatch = QRectF(at.x(), at.y() + (lineH - sw) / 2, sw, sw);
     e.textBox = QRectF(at.x() + sw + kGap, at.y(), textW, lineH);
-    e.text = ElidedOf(font, FromCp1251(piece), maxTextW);
+    e.text = ElidedOf(font, ModelText(piece), maxTextW);
     e.color = SliceColor(colors, i);
     return e;
   };
@@ -86,7 +81,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     std::vector<QString> texts;
     texts.reserve(pieces.size());
     for (auto p : pieces) {
-      texts.push_back(ElidedOf(font, FromCp1251(p), maxTextW));
+      texts.push_back(ElidedOf(font, ModelText(p), maxTextW));
       // Too narrow to read its entries: no legend rather than fragments.
       if (Fragment(texts.back(), p)) return g;
       textW = std::max(textW, AdvanceOf(font, texts.back()));

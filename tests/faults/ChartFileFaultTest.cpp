@@ -133,7 +133,7 @@ class LoadFault : public ChartFileFault, public ::testing::WithParamInterface<Lo
     WriteAll(Path("truncated.rmc"), good.left(good.size() / 2));
     QByteArray future = good;
     ASSERT_TRUE(future.startsWith("RMCHART-FILE 1\n"));
-    future.replace(0, 15, "RMCHART-FILE 2\n");
+    future.replace(0, 15, "RMCHART-FILE 3\n");
     WriteAll(Path("future.rmc"), future);
     QFile huge(Path("huge.rmc"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the example C client rmchart/examples/pie_to_file.c against an
-# installed engine, the two ways a user would, and runs it:
-#   through pkg-config (cc $(pkg-config --cflags --libs rmchart))
-#   through CMake (find_package(RMChart) and RMChart::rmchart)
-# then draws the chart file it wrote with the installed rmchart-render.
+# Builds the example clients in rmchart/examples against an installed engine,
+# the ways a user would, and runs each with no display and no Qt application
+# of its own; each must draw its PNG (a legend, labels outside the pie):
+#   pie_to_file.c   through pkg-config and through CMake (find_package)
+#   pie_report.cpp  through CMake (find_package)
+#   pie_to_file.py  through ctypes
+# then draws the chart file the C client wrote with the installed rmchart-render.
 #   check-engine-client.sh <usr> <scratch folder>
 # Environment: CMAKE_COMMAND, RMCHART_SOURCE_DIR, RMCHART_C_COMPILER,
-# RMCHART_CLIENT_FLAGS (the build's sanitizer flags, which a client of a
-# sanitized library needs too), RMCHART_EXPECTED_SONAME.
+# RMCHART_CXX_COMPILER, RMCHART_CLIENT_FLAGS (the build's sanitizer flags,
+# which a client of a sanitized library needs too), RMCHART_EXPECTED_SONAME.
 set -uo pipefail
 usr=${1:?usr folder}
 work=${2:?scratch folder}
@@ -24,21 +26,33 @@ soname=$(readelf -d "$library" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1
 [[ $soname == "$RMCHART_EXPECTED_SONAME" ]] || fail "SONAME is '$soname'"
 [[ $(readlink "$usr/lib/librmchart.so") == "$RMCHART_EXPECTED_SONAME" ]] || fail "librmchart.so does not lead to $RMCHART_EXPECTED_SONAME"
 [[ -f $usr/include/rmchart.h ]] || fail "no include/rmchart.h"
-# What the SONAME stands for: the RMC_* calls and the C++ companion the
-# tree's tools use, none of the engine's inner functions or the code page.
-companion='StartTraceCapture|TakeTraceLines|StopTraceCapture|LastImage|RenderToImage|RenderToPainter|FreshEngine::~?FreshEngine|ParseChartFile|FormatChartFile'
-inner=$(nm -D --defined-only "$library" 2>/dev/null | awk '{print $3}' | c++filt | grep -E 'rmc::|Cp1251' |
-  grep -vE "^([A-Za-z:<>_ ]+ )?rmc::($companion)(\[abi:cxx11\])?\(" || true)
-[[ -z $inner ]] || fail "the library exports inner symbols: $(head -n5 <<<"$inner")"
+[[ -z $(ls "$usr/include" | grep -vx rmchart.h) ]] || fail "include/ holds more than rmchart.h: $(ls "$usr/include")"
+# What the SONAME stands for: the RMC_* calls, nothing else.
+others=$(nm -D --defined-only "$library" 2>/dev/null | awk '{print $3}' | grep -v '^RMC_' || true)
+[[ -z $others ]] || fail "the library exports more than RMC_*: $(head -n5 <<<"$others")"
+gzip -dc "$usr/share/man/man3/rmchart.3.gz" 2>/dev/null | grep -q '^\.TH RMCHART 3' || fail "no rmchart(3) manual page"
+
+# Run as a program of one's own: no display, no platform chosen.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LD_LIBRARY_PATH="$usr/lib" "$@"; }
+
+# A PNG of this size, or a failure.
+png_of_size() {
+  local file=$1 want_w=$2 want_h=$3
+  [[ $(head -c 8 "$file" 2>/dev/null | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || return 1
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 < <(od -An -tu1 -j16 -N8 "$file")
+  (((w1 << 24 | w2 << 16 | w3 << 8 | w4) == want_w && (h1 << 24 | h2 << 16 | h3 << 8 | h4) == want_h))
+}
 
 # A client runs on the installed library alone, wherever the tree lies.
 run_client() {
-  local binary=$1 chart=$2
-  LD_LIBRARY_PATH="$usr/lib" "$binary" "$chart" >"$work/client.log" 2>&1 ||
-    { cat "$work/client.log" >&2; return 1; }
-  head -n1 "$chart" | grep -qx 'RMCHART-FILE 1' || return 1
+  local name=$1 picture=$2 width=$3 height=$4
+  shift 4
+  headless "$@" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; return 1; }
+  png_of_size "$picture" "$width" "$height" || { echo "$picture is not a ${width}x$height PNG" >&2; return 1; }
+}
+runs_on_installed_library() {
   local found
-  found=$(LD_LIBRARY_PATH="$usr/lib" ldd "$binary" | awk '/librmchart/ {print $3}')
+  found=$(LD_LIBRARY_PATH="$usr/lib" ldd "$1" | awk '/librmchart/ {print $3}')
   [[ $(realpath "$found") == "$(realpath "$usr/lib")/"* ]] || { echo "runs on '$found'" >&2; return 1; }
 }
 
@@ -47,14 +61,17 @@ pc_dir=$usr/lib/pkgconfig
 if [[ ! -f $pc_dir/rmchart.pc ]]; then
   fail "no lib/pkgconfig/rmchart.pc"
 else
-  [[ $(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --modversion rmchart) == 1.0.0 ]] || fail "pkg-config version"
+  [[ $(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --modversion rmchart) == 1.1.0 ]] || fail "pkg-config version"
   read -r -a pc_flags < <(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --cflags --libs rmchart)
   if "$RMCHART_C_COMPILER" -std=c99 -Wall -Wextra -Werror "${flags[@]}" "$example/pie_to_file.c" \
       "${pc_flags[@]}" -o "$work/pie-to-file-pc" >"$work/pc-build.log" 2>&1; then
-    run_client "$work/pie-to-file-pc" "$work/pc.rmc" || fail "the pkg-config client did not run"
+    runs_on_installed_library "$work/pie-to-file-pc" || fail "the pkg-config client runs elsewhere"
+    run_client c-pc "$work/pc.png" 480 320 "$work/pie-to-file-pc" "$work/pc.png" "$work/pc.rmc" ||
+      fail "the pkg-config C client did not draw its PNG"
+    head -n1 "$work/pc.rmc" | grep -qx 'RMCHART-FILE 1' || fail "the C client's chart file"
   else
     cat "$work/pc-build.log" >&2
-    fail "the example does not build through pkg-config"
+    fail "the C example does not build through pkg-config"
   fi
 fi
 
@@ -63,28 +80,52 @@ if [[ ! -f $usr/lib/cmake/RMChart/RMChartConfig.cmake ]]; then
   fail "no lib/cmake/RMChart/RMChartConfig.cmake"
 else
   if "$CMAKE_COMMAND" -S "$example" -B "$work/cmake-build" -G Ninja \
-        -DCMAKE_C_COMPILER="$RMCHART_C_COMPILER" -DCMAKE_PREFIX_PATH="$usr" \
+        -DCMAKE_C_COMPILER="$RMCHART_C_COMPILER" -DCMAKE_CXX_COMPILER="$RMCHART_CXX_COMPILER" \
+        -DCMAKE_PREFIX_PATH="$usr" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
-        -DCMAKE_C_FLAGS="${flags[*]} -Werror" -DCMAKE_EXE_LINKER_FLAGS="${flags[*]}" \
+        -DCMAKE_C_FLAGS="${flags[*]} -Werror" -DCMAKE_CXX_FLAGS="${flags[*]} -Werror" \
+        -DCMAKE_EXE_LINKER_FLAGS="${flags[*]}" \
         >"$work/cmake-build.log" 2>&1 &&
       "$CMAKE_COMMAND" --build "$work/cmake-build" >>"$work/cmake-build.log" 2>&1; then
     grep -q "RMChart_DIR:PATH=$usr/lib/cmake/RMChart" "$work/cmake-build/CMakeCache.txt" ||
       fail "CMake found RMChart elsewhere: $(grep RMChart_DIR "$work/cmake-build/CMakeCache.txt")"
-    run_client "$work/cmake-build/pie-to-file" "$work/cmake.rmc" || fail "the CMake client did not run"
+    runs_on_installed_library "$work/cmake-build/pie-to-file" || fail "the CMake C client runs elsewhere"
+    run_client c-cmake "$work/cmake.png" 480 320 "$work/cmake-build/pie-to-file" "$work/cmake.png" ||
+      fail "the CMake C client did not draw its PNG"
+    runs_on_installed_library "$work/cmake-build/pie-report" || fail "the C++ client runs elsewhere"
+    run_client cxx "$work/report.png" 520 340 "$work/cmake-build/pie-report" "$work/report.png" ||
+      fail "the C++ client did not draw its PNG"
   else
     cat "$work/cmake-build.log" >&2
-    fail "the example does not build through find_package(RMChart)"
+    fail "the examples do not build through find_package(RMChart)"
   fi
 fi
 
-# The installed render tool draws what the client described.
+# Python through ctypes. A library built with the sanitizers needs their
+# run-times loaded first, and the interpreter's own blocks are no leaks.
+python=$(command -v python3 || true)
+if [[ -z $python ]]; then
+  fail "no python3 to run the ctypes example"
+else
+  preload=()
+  if [[ " ${flags[*]} " == *-fsanitize=* ]]; then
+    preload=(LD_PRELOAD="$("$RMCHART_C_COMPILER" -print-file-name=libasan.so) $("$RMCHART_C_COMPILER" -print-file-name=libubsan.so)"
+      ASAN_OPTIONS=detect_leaks=0)
+  fi
+  run_client python "$work/python.png" 500 330 env "${preload[@]}" \
+    RMCHART_LIBRARY="$usr/lib/$RMCHART_EXPECTED_SONAME" "$python" "$example/pie_to_file.py" \
+    "$work/python.png" || fail "the Python client did not draw its PNG"
+fi
+
+# The installed render tool draws what the C client described.
 if [[ -f $work/pc.rmc ]]; then
-  for picture in svg pdf; do
-    env -u LD_LIBRARY_PATH QT_QPA_PLATFORM=offscreen "$usr/bin/rmchart-render" "$work/pc.rmc" \
+  for picture in svg pdf png; do
+    env -u LD_LIBRARY_PATH -u DISPLAY -u QT_QPA_PLATFORM "$usr/bin/rmchart-render" "$work/pc.rmc" \
       "$work/chart.$picture" >"$work/render.log" 2>&1 || { cat "$work/render.log" >&2; fail "rmchart-render to $picture"; }
   done
   head -c 200 "$work/chart.svg" 2>/dev/null | grep -q '<svg' || fail "chart.svg is not an SVG file"
   head -c 5 "$work/chart.pdf" 2>/dev/null | grep -q '%PDF-' || fail "chart.pdf is not a PDF file"
+  cmp -s "$work/chart.png" "$work/pc.png" || fail "rmchart-render's PNG differs from the client's own"
 fi
 
 ((failures == 0))

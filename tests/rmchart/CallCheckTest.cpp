@@ -18,7 +18,7 @@ struct BadCall {
 
 const std::string kLongText(16 * 1024 * 1024 + 1, 'a');
 const double kValues[] = {1, 2, 3};
-const int32_t kColors[] = {1, 2, 3};
+const uint32_t kColors[] = {1, 2, 3};
 
 std::vector<BadCall> BadCalls() {
   const char* longText = kLongText.c_str();
@@ -177,7 +177,7 @@ TEST_F(CallCheckTest, TextsAreCopied) {
 
 TEST_F(CallCheckTest, SingleBarColoursGoToTheFirstSeries) {
   ASSERT_EQ(RMC_ADDGRIDLESSSERIES(kChart, 2, kValues, 3, kColors, 3, 51, 1, 0, 0, 0, 0, 0), RMC_OK);
-  const int32_t colors[] = {0x11, 0x22};
+  const uint32_t colors[] = {0x11, 0x22};
   ASSERT_EQ(RMC_SETSINGLEBARCOLORS(kChart, 2, colors, 2), RMC_OK);
   const std::string file = Snapshot();
   const auto first = file.find("slicecolors");

@@ -34,7 +34,7 @@ class ChartFileTest : public EngineTest {
     ASSERT_EQ(RMC_SETCAPTIONTEXT(kChart, 1, title.c_str()), RMC_OK);
     ASSERT_EQ(RMC_ADDREGION(kChart, 10, 35, -5, -5, "footer", 1), RMC_OK);
     const double values[] = {10, 20.5, 1.0 / 3, 1e-310, -0.0, 1e308};
-    const int32_t colors[] = {255, 65534, -2147483633, 0x7FFFFFFF, 0, -1};
+    const uint32_t colors[] = {255, 65534, 0x8000000F, 0x7FFFFFFF, 0, 0xFFFFFFFF};
     ASSERT_EQ(RMC_ADDGRIDLESSSERIES(kChart, 2, values, 6, colors, 6, 58, 1, -2, 1, 1, 0, 30),
               RMC_OK);
     ASSERT_EQ(RMC_SETSERIESDATARANGE(kChart, 2, 1, 1, 4), RMC_OK);
@@ -82,7 +82,9 @@ TEST_F(ChartFileTest, RealsReadBackToTheSameBits) {
 
 TEST_F(ChartFileTest, EveryByteOfATextRoundTrips) {
   rmc::ChartModel model;
-  for (int b = 0; b < 256; ++b) model.fontName += static_cast<char>(b);
+  std::string everyCode;
+  for (int b = 0; b < 256; ++b) everyCode += static_cast<char>(b);
+  model.fontName = Cp1251ToUtf8(everyCode);  // model texts are UTF-8
   model.bgImage = std::string("a\0b", 3);
   rmc::ChartModel read;
   const std::string text = rmc::FormatChartFile(model);
@@ -113,7 +115,7 @@ TEST_F(ChartFileTest, BrokenFilesAreRefusedAndChangeNothing) {
       {"empty", RMC_E_FORMAT, [](std::string) { return std::string(); }},
       {"header only", RMC_E_FORMAT, [](std::string) { return std::string("RMCHART-FILE 1\n"); }},
       {"no header", RMC_E_FORMAT, [](std::string t) { return Replace(t, "RMCHART-FILE 1\n", ""); }},
-      {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 2"); }},
+      {"future version", RMC_E_VERSION, [](std::string t) { return Replace(t, "FILE 1", "FILE 3"); }},
       {"far future version", RMC_E_VERSION,
        [](std::string t) { return Replace(t, "FILE 1", "FILE 99999999999999"); }},
       {"version 0", RMC_E_FORMAT, [](std::string t) { return Replace(t, "FILE 1", "FILE 0"); }},

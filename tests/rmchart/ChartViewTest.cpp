@@ -80,7 +80,7 @@ TEST_F(ChartViewTest, ExposeShowsTheLastPictureWithoutDrawing) {
   ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
   ASSERT_EQ(RMC_DRAW(kChart), RMC_OK);
   const qint64 key = rmc::LastImage(kChart).cacheKey();
-  const int32_t blue[] = {0x00FF0000};
+  const uint32_t blue[] = {0x00FF0000};
   ASSERT_EQ(RMC_SETSINGLEBARCOLORS(kChart, 1, blue, 1), RMC_OK);  // not drawn yet
   const QImage shown = View()->grab().toImage();
   EXPECT_EQ(rmc::LastImage(kChart).cacheKey(), key);

@@ -19,7 +19,7 @@ namespace rmctest {
 
 inline constexpr int32_t kChart = 10001;
 inline constexpr uint32_t kWhite = 0xFFFFFFFF;  // ARGB
-inline constexpr int32_t kRed = 0x000000FF;     // Windows RGB
+inline constexpr uint32_t kRed = 0x000000FF;    // Windows RGB
 inline constexpr QRgb kRedRgb = 0xFFFF0000;
 
 class EngineTest : public ::testing::Test {
@@ -44,7 +44,7 @@ class EngineTest : public ::testing::Test {
 
   // An export-only chart with one region over all of it.
   static int32_t MakeChart(int32_t id = kChart, int32_t width = 200, int32_t height = 200) {
-    const int32_t r = RMC_CREATECHART(nullptr, id, 0, 0, width, height, kWhite, 0, 0, "",
+    const int32_t r = RMC_CREATECHART(nullptr, id, 0, 0, width, height, kWhite, RMC_CTRL_FLAT, 0, "",
                                       "Arial", 0, 0);
     if (r != RMC_OK) return r;
     // The region reaches to the right and bottom edges at any size.
@@ -54,8 +54,9 @@ class EngineTest : public ::testing::Test {
   // A pie of one red slice in `region`.
   static int32_t AddRedPie(int32_t id, int32_t region) {
     const double values[] = {10};
-    const int32_t colors[] = {kRed};
-    return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, 51, 1, 0, 0, 0, 0, 0);
+    const uint32_t colors[] = {kRed};
+    return RMC_ADDGRIDLESSSERIES(id, region, values, 1, colors, 1, RMC_PIE_FLAT, 1, RMC_EXPLODE_NONE,
+                                 0, RMC_LABELS_NONE, 0, 0);
   }
 
   // The chart's file, as the engine writes it: a snapshot of its whole state.

@@ -1,7 +1,8 @@
-// tools/rmchart-render, run as a script would run it.
+// rmchart-render (rmchart/tools/render), run as a script would run it.
 
 #ifdef RMCHART_RENDER_TOOL
 
+#include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
@@ -20,11 +21,16 @@ class RenderToolTest : public EngineTest {
     chart_ = Path("chart.rmc");
     ASSERT_EQ(RMC_WRITERMCFILE(kChart, chart_.c_str()), RMC_OK);
   }
-  int Run(const QStringList& args, QString* errors = nullptr) {
+  int Run(const QStringList& args, QString* errors = nullptr, QByteArray* output = nullptr,
+          const QByteArray& input = {}) {
     QProcess tool;
     tool.start(RMCHART_RENDER_TOOL, args);
+    if (!tool.waitForStarted(60000)) return -1;
+    tool.write(input);
+    tool.closeWriteChannel();
     if (!tool.waitForFinished(60000)) return -1;
     if (errors != nullptr) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    if (output != nullptr) *output = tool.readAllStandardOutput();
     return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
   }
   QString Out(const char* leaf) const { return dir_.filePath(leaf); }
@@ -101,34 +107,103 @@ TEST_F(RenderToolTest, SvgKeepsATiledBackgroundPicture) {
   EXPECT_EQ(shown.pixel(20, 100), qRgb(0, 0, 255));
 }
 
-TEST_F(RenderToolTest, BadInputGivesAMessageAndAFailingExit) {
+TEST_F(RenderToolTest, BadInputGivesItsCauseAndAFailingExit) {
   const QString chart = QString::fromStdString(chart_);
-  WriteRaw(Out("broken.rmc"), "RMCHART-FILE 1\nnonsense\n");
+  WriteRaw(Out("broken.rmc"), "RMCHART-FILE 1\nchart 1 0 0 regoin\n");
+  WriteRaw(Out("future.rmc"), "RMCHART-FILE 9\n");
   const struct {
     QStringList args;
     int exit;
     const char* message;
   } cases[] = {
       {{}, 2, "expected CHARTFILE OUT"},
-      {{chart, Out("x.gif")}, 2, "must end in .jpg, .jpeg, .png, .svg or .pdf"},
+      {{"--frobnicate", chart, Out("x.png")}, 2, "frobnicate"},
+      {{chart, Out("x.gif")}, 2, "must end in .png, .jpg, .jpeg, .svg or .pdf"},
+      {{"--format", "gif", chart, Out("x.png")}, 2, "unknown format 'gif'"},
       {{chart, Out("x.png"), "0", "10"}, 2, "WIDTH and HEIGHT"},
-      {{chart, Out("x.png"), "10", "10", "50"}, 2, "JPEG output only"},
-      {{chart, Out("x.svg"), "10", "10", "50"}, 2, "JPEG output only"},
+      {{chart, Out("x.png"), "10", "10", "50"}, 2, "JPEG only"},
+      {{chart, Out("x.svg"), "10", "10", "50"}, 2, "JPEG only"},
       {{chart, Out("x.jpg"), "10", "10", "101"}, 2, "QUALITY"},
-      {{Out("missing.rmc"), Out("x.png")}, 1, "cannot be read"},
-      {{Out("broken.rmc"), Out("x.png")}, 1, "not a valid chart file"},
-      {{chart, Out("nofolder/x.jpg")}, 1, "cannot be written"},
-      {{chart, Out("nofolder/x.svg")}, 1, "could not be written"},
-      {{chart, Out("nofolder/x.pdf")}, 1, "could not be written"},
+      // The system's reason for a file, the line and token for a chart file.
+      {{Out("missing.rmc"), Out("x.png")}, 1, "cannot be read: No such file or directory"},
+      {{dir_.path(), Out("x.png")}, 1, "cannot be read: Is a directory"},
+      {{Out("broken.rmc"), Out("x.png")}, 1,
+       "not a valid chart file: line 2: unexpected \"regoin\" in \"chart 1 0 0 regoin\""},
+      {{Out("future.rmc"), Out("x.png")}, 1, "a chart file of version 9"},
+      {{chart, Out("nofolder/x.jpg")}, 1, "cannot be written: "},
+      {{chart, Out("nofolder/x.svg")}, 1, "cannot be written: "},
+      {{chart, Out("nofolder/x.pdf")}, 1, "cannot be written: "},
   };
   for (const auto& c : cases) {
     QString errors;
     EXPECT_EQ(Run(c.args, &errors), c.exit) << c.args.join(' ').toStdString();
-    EXPECT_TRUE(errors.contains(c.message)) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.message))) << errors.toStdString();
   }
   EXPECT_FALSE(QFile::exists(Out("x.png")));
   EXPECT_FALSE(QFile::exists(Out("x.jpg")));
   EXPECT_FALSE(QFile::exists(Out("x.svg")));
+}
+
+TEST_F(RenderToolTest, HelpAndVersionGoToStandardOutput) {
+  QString errors;
+  QByteArray output;
+  ASSERT_EQ(Run({"--help"}, &errors, &output), 0);
+  EXPECT_TRUE(output.contains("rmchart-render [options] CHARTFILE OUT")) << output.toStdString();
+  EXPECT_TRUE(output.contains("--format <FMT>"));
+  EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+  ASSERT_EQ(Run({"-h"}, nullptr, &output), 0);
+  EXPECT_TRUE(output.contains("Usage: rmchart-render"));
+
+  ASSERT_EQ(Run({"--version"}, &errors, &output), 0);
+  const int32_t v = RMC_GETVERSION();
+  const QString library = QString("librmchart %1.%2.%3").arg(v >> 16).arg((v >> 8) & 0xFF).arg(v & 0xFF);
+  EXPECT_TRUE(output.startsWith("rmchart-render ")) << output.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(output).contains(library)) << output.toStdString();
+}
+
+TEST_F(RenderToolTest, DashIsStandardInputAndOutputAndTheFormatIsChosen) {
+  const QByteArray chart = QByteArray::fromStdString(ReadFile(QString::fromStdString(chart_)));
+  QByteArray output;
+  QString errors;
+  // Standard input to standard output: PNG unless --format says otherwise.
+  ASSERT_EQ(Run({"-", "-"}, &errors, &output, chart), 0) << errors.toStdString();
+  const QImage png = QImage::fromData(output, "png");
+  ASSERT_EQ(png.size(), QSize(160, 120));
+  EXPECT_EQ(png.pixel(80, 60), kRedRgb);
+  ASSERT_EQ(Run({"--format", "svg", "-", "-", "80", "60"}, &errors, &output, chart), 0);
+  EXPECT_TRUE(output.contains("viewBox=\"0 0 80 60\"")) << output.left(300).toStdString();
+  ASSERT_EQ(Run({"-f", "jpeg", QString::fromStdString(chart_), "-"}, &errors, &output), 0);
+  EXPECT_TRUE(output.startsWith("\xFF\xD8\xFF"));
+
+  // --format wins over the name's extension.
+  ASSERT_EQ(Run({"--format=pdf", QString::fromStdString(chart_), Out("really.png")}), 0);
+  EXPECT_TRUE(QByteArray::fromStdString(ReadFile(Out("really.png"))).startsWith("%PDF-"));
+
+  // After --, a name that starts with a dash is a name.
+  const QString dashed = Out("-dashed.png");
+  ASSERT_EQ(Run({"--", QString::fromStdString(chart_), dashed}, &errors), 0) << errors.toStdString();
+  EXPECT_EQ(QImage(dashed).size(), QSize(160, 120));
+
+  // Empty or broken standard input says so.
+  ASSERT_EQ(Run({"-", Out("none.png")}, &errors, nullptr, "RMCHART-FILE 1\n"), 1);
+  EXPECT_TRUE(errors.contains("standard input: not a valid chart file: "
+                              "line 2: the file ends early (expected \"chart\")"))
+      << errors.toStdString();
+  EXPECT_FALSE(QFile::exists(Out("none.png")));
+}
+
+TEST_F(RenderToolTest, FileNamesAreTheSystemsBytes) {
+  // Names outside Windows-1251 stay themselves, and stay apart.
+  const QString chart = dir_.filePath(QString::fromUtf8("diagramme été.rmc"));
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(chart_), chart));
+  const QString japan = dir_.filePath(QString::fromUtf8("日本.jpg"));
+  const QString china = dir_.filePath(QString::fromUtf8("中文.jpg"));
+  QString errors;
+  ASSERT_EQ(Run({chart, japan}, &errors), 0) << errors.toStdString();
+  ASSERT_EQ(Run({chart, china, "80", "60"}, &errors), 0) << errors.toStdString();
+  EXPECT_EQ(QImage(japan).size(), QSize(160, 120));
+  EXPECT_EQ(QImage(china).size(), QSize(80, 60));
+  EXPECT_EQ(QDir(dir_.path()).entryList({"*.jpg"}).size(), 2);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(TraceTest, SeriesCallsWithArraysAndCodes) {
   MakeChart();
   rmc::TakeTraceLines();
   const double values[] = {10, 20, 30, 40};
-  const int32_t colors[] = {255, 65534, 48896, 16744448};
+  const uint32_t colors[] = {255, 65534, 48896, 16744448};
   RMC_ADDGRIDLESSSERIES(kChart, 1, values, 4, colors, 4, 58, 1, -2, 1, 1, 0, 0);
   RMC_SETSERIESSTYLE(kChart, 1, 1, 57);
   const double reals[] = {10.5, 1e20, -0.25, 1.0 / 3};
@@ -77,7 +77,7 @@ TEST_F(TraceTest, LegendColoursAndNegativeSystemColours) {
   MakeChart();
   rmc::TakeTraceLines();
   RMC_ADDLEGEND(kChart, 1, "Label1*Label2*", 5, 0xC0DCC0, 1, 0, 8, 0);
-  const int32_t colors[] = {-2147483633};
+  const uint32_t colors[] = {0x8000000F};
   RMC_SETSINGLEBARCOLORS(kChart, 1, colors, 1);
   EXPECT_EQ(rmc::TakeTraceLines(),
             (std::vector<std::string>{
@@ -129,6 +129,30 @@ TEST_F(TraceTest, RecordTextIsReadToItsFullWidthWithoutTerminator) {
 TEST_F(TraceTest, RandomCallsShowTheirResult) {
   const int32_t value = RMC_RND(1, 60);
   EXPECT_EQ(OnlyLine(), "RMC_RND(1, 60) -> " + std::to_string(value));
+}
+
+TEST_F(TraceTest, LibraryCallsShowPointersAsWords) {
+  ASSERT_EQ(MakeChart(kChart, 20, 10), RMC_OK);
+  rmc::TakeTraceLines();
+  int32_t size = 0;
+  int32_t width = 0;
+  RMC_DRAW2BUFFER(kChart, RMC_IMAGE_PNG, 20, 10, 0, nullptr, &size);
+  RMC_GETCHARTSIZE(kChart, &width, nullptr);
+  RMC_GETREGIONNUMBER(kChart, 1);
+  RMC_LASTERRORDETAIL(nullptr, 0);
+  RMC_SETTEXTENCODING(RMC_TEXT_UTF8);
+  RMC_DELETECHART(kChart);
+  RMC_GETVERSION();  // changes nothing: not traced
+  RMC_ERRORTEXT(RMC_E_IO);
+  const std::vector<std::string> expected = {
+      "RMC_DRAW2BUFFER(10001, 1, 20, 10, 0, null, ptr) -> -15",
+      "RMC_GETCHARTSIZE(10001, ptr, null) -> -6",
+      "RMC_GETREGIONNUMBER(10001, 1) -> 1",
+      "RMC_LASTERRORDETAIL(null, 0) -> 0",
+      "RMC_SETTEXTENCODING(1) -> 0",
+      "RMC_DELETECHART(10001) -> 0",
+  };
+  EXPECT_EQ(rmc::TakeTraceLines(), expected);
 }
 
 TEST_F(TraceTest, NothingIsCollectedAfterStop) {

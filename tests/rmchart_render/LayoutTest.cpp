@@ -189,9 +189,9 @@ TEST(LegendLayout, EntriesSplitAtStars) {
   EXPECT_EQ(rmc::CountLegendEntries(""), 0u);
 }
 
-TEST(LegendLayout, CyrillicEntriesAreConvertedFromTheCodePage) {
+TEST(LegendLayout, CyrillicEntriesKeepTheirCharacters) {
   auto c = OnePie({1, 2, 3, 4}, {}, 51);
-  AddLegend(c, Utf8ToCp1251("Молоко*Мясо*Рыба*Овощи*"), 3);
+  AddLegend(c, "Молоко*Мясо*Рыба*Овощи*", 3);  // model texts are UTF-8
   const auto geom = rmc::LayoutChart(c, QSize(348, 348));
   const auto& entries = geom.regions[0].legend.entries;
   ASSERT_EQ(entries.size(), 4u);

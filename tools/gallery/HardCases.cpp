@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <string>
 
-#include "Cp1251.h"
 #include "SampleCharts.h"
 
 namespace gallery {
@@ -184,11 +183,11 @@ QByteArray HardCasesJson(const std::vector<HardCase>& cases) {
       ro["top"] = r.top;
       ro["width"] = r.width;
       ro["height"] = r.height;
-      ro["footer"] = QString::fromUtf8(Cp1251ToUtf8(r.footer).c_str());
-      if (r.caption) ro["caption"] = QString::fromUtf8(Cp1251ToUtf8(r.caption->text).c_str());
+      ro["footer"] = QString::fromStdString(r.footer);
+      if (r.caption) ro["caption"] = QString::fromStdString(r.caption->text);
       if (r.legend) {
         QJsonObject lo;
-        lo["text"] = QString::fromUtf8(Cp1251ToUtf8(r.legend->text).c_str());
+        lo["text"] = QString::fromStdString(r.legend->text);
         lo["alignment"] = r.legend->alignment;
         lo["fontSize"] = r.legend->fontSize;
         ro["legend"] = lo;

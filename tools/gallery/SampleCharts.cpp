@@ -2,11 +2,7 @@
 
 #include <QPainter>
 
-#include "Cp1251.h"
-
 namespace gallery {
-
-std::string Cp(const char* utf8) { return Utf8ToCp1251(utf8); }
 
 rmc::ChartModel StartupChart(bool cyrillic) {
   rmc::ChartModel c;
@@ -45,7 +41,7 @@ rmc::ChartModel StartupChart(bool cyrillic) {
   }
   pie.series.push_back(s);
   rmc::LegendModel l;
-  l.text = cyrillic ? Cp("Молоко*Мясо*Рыба*Овощи*") : "Label1*Label2*Label3*Label4*";
+  l.text = cyrillic ? "Молоко*Мясо*Рыба*Овощи*" : "Label1*Label2*Label3*Label4*";
   l.alignment = 5;
   l.bgColor = 0x00C0DCC0;
   l.style = 1;

@@ -18,7 +18,4 @@ rmc::ChartModel CellChart(int width, int height);
 // A generated paper-like picture for the picture control styles.
 QImage PaperPicture(int width, int height);
 
-// UTF-8 source text to the engine's Windows-1251.
-std::string Cp(const char* utf8);
-
 }  // namespace gallery

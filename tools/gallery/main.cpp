@@ -129,7 +129,7 @@ void AddRegions(gallery::GallerySheet& sheet) {
   }
   {
     auto c = Cell();
-    c.regions[0].caption = rmc::CaptionModel{0xFF2F4F6F, 0x00FFFFFF, 10, 1, gallery::Cp("Продажи 2024")};
+    c.regions[0].caption = rmc::CaptionModel{0xFF2F4F6F, 0x00FFFFFF, 10, 1, "Продажи 2024"};
     c.regions[0].series[0].style = 56;
     c.regions[0].legend->alignment = 3;
     sheet.AddCell("caption strip, Cyrillic title", Draw(c));
