@@ -2,21 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Colors.h"
+#include "LayoutScore.h"
 #include "LegendLayout.h"
-#include "ModelText.h"
 #include "PieLayout.h"
 #include "TextMeasures.h"
+#include "TextRules.h"
+#include "ModelText.h"
 
 namespace rmc {
 namespace {
 
 constexpr double kLegendMargin = 4;
 constexpr std::size_t kMaxSeriesDrawn = 64;
-// A pie of a smaller radius than this gives its room back: its labels go
-// first, then a legend that takes a side.
-constexpr double kSmallestReadablePie = 22;
+// A pie's room this many times as long as it is across is a tall (or wide)
+// one: beside a legend that takes its side, the room past the legend's
+// ends is tried too.
+constexpr double kLongRoom = 2;
 
 QRectF FaceRect(CtrlStyle style, const QRectF& r) {
   switch (style) {
@@ -27,21 +31,29 @@ QRectF FaceRect(CtrlStyle style, const QRectF& r) {
   }
 }
 
+// Each line elided to `width`.
+QStringList ElidedLines(const CachedFont& font, const QStringList& lines, double width) {
+  QStringList out;
+  for (const QString& line : lines) out.push_back(ElidedOf(font, line, std::max(0.0, width)));
+  return out;
+}
+
 CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QRectF& region,
                           bool alone) {
   CaptionGeom g;
   g.visible = true;
-  g.text = ModelText(c.text);
+  const QStringList lines = TextLines(ModelText(c.text));
+  const double count = double(lines.size());
   g.bgColor = ColorFromValue(c.bgColor);
   g.textColor = ColorFromValue(c.textColor);
   g.font = FontKey{family, double(std::clamp(c.fontSize, 1, 72)), c.bold != 0};
-  double h = std::ceil(FontFor(g.font).metrics.height()) + 4;
+  double h = std::ceil(FontFor(g.font).metrics.height()) * count + 4;
   const double stripH = alone ? region.height() : std::min(region.height(), h);
   // A strip lower than its text gets a smaller font rather than clipped text.
-  while (g.font.points > 5 && std::ceil(FontFor(g.font).metrics.height()) > stripH + 2)
+  while (g.font.points > 5 && std::ceil(FontFor(g.font).metrics.height()) * count > stripH + 2)
     g.font.points -= 1;
   g.strip = QRectF(region.left(), region.top(), region.width(), std::max(0.0, stripH));
-  g.text = ElidedOf(FontFor(g.font), g.text, std::max(0.0, g.strip.width() - 8));
+  g.lines = ElidedLines(FontFor(g.font), lines, g.strip.width() - 8);
   return g;
 }
 
@@ -73,9 +85,10 @@ QPointF FloatingPosition(LegendPlace place, const QRectF& plot, QSizeF size,
   }
 }
 
-// What grows with the picture: value-label and footer text with the square
-// root of its area over that of a 350 x 350 chart (never below today's
-// sizes), and the margins once the chart is larger than the main window's.
+// What grows with the picture: value-label and footer text with its smaller
+// side over that of a 350 x 350 chart (never below today's sizes; a tall
+// narrow chart has no more room across for its labels than a small one),
+// and the margins once the chart is larger than the main window's.
 struct Growth {
   double text = 1;
   double margin = 4;   // around a pie
@@ -85,8 +98,8 @@ struct Growth {
 Growth GrowthFor(QSize size) {
   const double w = std::max(0, size.width()), h = std::max(0, size.height());
   Growth g;
-  g.text = std::max(1.0, std::sqrt(w * h) / 350.0);
   const double side = std::min(w, h);
+  g.text = std::max(1.0, side / 350.0);
   g.margin = 4 + 0.06 * std::max(0.0, side - 348);
   g.legendGap = std::max(6.0, 0.03 * side);
   return g;
@@ -118,41 +131,51 @@ void FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::ve
   legend = LegendGeom{};
 }
 
-RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size,
-                        const QColor& under) {
-  const Growth scale = GrowthFor(size);
-  RegionGeom g;
-  g.rect = RegionRect(rm, size);
-  g.border = rm.border != 0;
-  QRectF plot = g.rect;
-  if (g.rect.isEmpty()) return g;
-  const bool hasContent = !rm.series.empty() || rm.legend.has_value();
-  if (rm.caption) {
-    g.caption = LayoutCaption(*rm.caption, family, g.rect, !hasContent);
-    plot.setTop(g.caption.strip.bottom());
-  }
-  if (!rm.footer.empty()) {
-    g.footerFont = FontKey{family, 7 * scale.text, false};
-    const double fh = std::ceil(FontFor(g.footerFont).metrics.height()) + 2;
-    if (plot.height() >= 3 * fh) {
-      g.footer = ElidedOf(FontFor(g.footerFont), ModelText(rm.footer),
-                          std::max(0.0, plot.width() - 6));
-      g.footerBox = QRectF(plot.left(), plot.bottom() - fh, plot.width(), fh);
-      g.footerColor = ContrastText(under) == QColor(Qt::black) ? QColor(85, 85, 85)
-                                                              : QColor(220, 220, 220);
-      plot.setBottom(g.footerBox.top());
-    }
-  }
+// What the region is seen over.
+struct Backdrop {
+  QColor under;          // the chart's colour behind the pies
+  bool picture = false;  // a background picture lies there instead
+};
 
+// The pies' judgements as one: valid only when every pie is, as small as
+// the smallest (and as ample), the labels of all of them together.
+LayoutOutcome Combined(const std::vector<LayoutOutcome>& pies, bool legendKept) {
+  LayoutOutcome o;
+  o.valid = true;
+  o.legendKept = legendKept;
+  o.rx = pies.empty() ? LayoutScorer::kSmallestReadablePie : std::numeric_limits<double>::infinity();
+  for (const LayoutOutcome& p : pies) {
+    o.valid = o.valid && p.valid;
+    o.labelsOn = o.labelsOn && p.labelsOn;
+    if (p.rx < o.rx) {
+      o.rx = p.rx;
+      o.largest = p.largest;
+    }
+    o.whole += p.whole;
+    o.shortened += p.shortened;
+    o.dropped += p.dropped;
+    o.leaderLength += p.leaderLength;
+  }
+  return o;
+}
+
+// The region with its caption and footer (`decor`, already laid out) and,
+// when `withLegend`, the legend it asks for; its pies as the solver lays
+// them out in what is left, and their judgement.
+RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize size,
+                            const Backdrop& backdrop, const RegionGeom& decor, const QRectF& plotIn,
+                            bool withLegend, LayoutOutcome& outcome) {
+  const Growth scale = GrowthFor(size);
+  RegionGeom g = decor;
+  QRectF plot = plotIn;
   const SeriesModel* firstSeries = rm.series.empty() ? nullptr : &rm.series.front();
   static const std::vector<int32_t> kNoColors;
   const std::vector<int32_t>& colors = firstSeries ? firstSeries->colors : kNoColors;
-  LegendPlace place = rm.legend ? DecodeLegendPlace(rm.legend->alignment) : LegendPlace::None;
+  const LegendPlace place = rm.legend ? DecodeLegendPlace(rm.legend->alignment) : LegendPlace::None;
   std::optional<QRectF> avoid;
   const double m = kLegendMargin;
   const double gap = scale.legendGap;
-  const QRectF plotWithoutLegend = plot;
-  if (rm.legend && place != LegendPlace::None && place != LegendPlace::OnLabels) {
+  if (withLegend && rm.legend && place != LegendPlace::None && place != LegendPlace::OnLabels) {
     QSizeF maxSize;
     if (place == LegendPlace::Top || place == LegendPlace::Bottom)
       maxSize = QSizeF(plot.width() - 2 * m, plot.height() * 0.4);
@@ -163,6 +186,7 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
     else
       maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
     g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
+    g.legend.plate = backdrop.picture && g.legend.frame == LegendFrame::NoRect;
     // A swatch shows its slice as drawn, translucent when the slices are.
     if (firstSeries != nullptr && firstSeries->lucent != 0)
       for (LegendEntryGeom& e : g.legend.entries) e.color = WithAlphaScaled(e.color, kLucentAlpha);
@@ -201,49 +225,45 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
   std::vector<QRectF> labelObstacles;
   if (g.legend.visible && IsFloating(place) && place != LegendPlace::Custom)
     labelObstacles.push_back(g.legend.box);
-  auto layoutPies = [&](const QRectF& area, bool dropLabels) {
-    std::vector<PieGeom> pies;
-    // Neighbouring series stand apart by more than their margins.
-    const double gap = count > 1 ? std::max(8.0, area.width() * 0.04) : 0.0;
-    const double w = (area.width() - gap * double(count - 1)) / double(std::max<std::size_t>(count, 1));
-    for (std::size_t i = 0; i < count; ++i) {
-      const QRectF room(area.left() + (w + gap) * double(i), area.top(), std::max(0.0, w), area.height());
-      PieRequest q;
-      q.series = &rm.series[i];
-      // Slice names are needed only when a label shows them.
-      if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
-        q.labels = SplitLegendText(legendText, rm.series[i].values.size());
-      q.family = family;
-      q.labelsFromLegend = place == LegendPlace::OnLabels;
-      q.under = under;
-      q.margin = scale.margin;
-      q.textScale = scale.text;
-      q.dropLabels = dropLabels;
-      q.labelObstacles = labelObstacles;
-      if (avoid && avoid->intersects(room)) q.avoid = avoid;
-      pies.push_back(LayoutPie(q, room));
+  // Neighbouring series stand apart by more than their margins.
+  const double seriesGap = count > 1 ? std::max(8.0, plot.width() * 0.04) : 0.0;
+  const double w = (plot.width() - seriesGap * double(count - 1)) / double(std::max<std::size_t>(count, 1));
+  std::vector<LayoutOutcome> outcomes;
+  for (std::size_t i = 0; i < count; ++i) {
+    const QRectF room(plot.left() + (w + seriesGap) * double(i), plot.top(), std::max(0.0, w), plot.height());
+    PieRequest q;
+    q.series = &rm.series[i];
+    // Slice names are needed only when a label shows them.
+    if (place == LegendPlace::OnLabels || DecodeLabelStyle(rm.series[i].valueLabels).label)
+      q.labels = SplitLegendText(legendText, rm.series[i].values.size());
+    q.family = family;
+    q.labelsFromLegend = place == LegendPlace::OnLabels;
+    q.under = backdrop.under;
+    q.picture = backdrop.picture;
+    q.margin = scale.margin;
+    q.textScale = scale.text;
+    q.labelObstacles = labelObstacles;
+    if (avoid && avoid->intersects(room)) q.avoid = avoid;
+    // A legend that takes a side of a tall or wide chart leaves room on
+    // the other axis too, above and below a side legend, beside a top or
+    // bottom one, where the pie may be larger than in the strip beside it.
+    if (count == 1 && g.legend.visible && !IsFloating(place)) {
+      const QRectF& b = g.legend.box;
+      const bool tall = room.height() >= kLongRoom * room.width();
+      const bool wide = room.width() >= kLongRoom * room.height();
+      if ((place == LegendPlace::Left || place == LegendPlace::Right) && tall)
+        q.moreRooms = {QRectF(QPointF(plotIn.left(), plotIn.top()), QPointF(plotIn.right(), b.top() - gap)),
+                       QRectF(QPointF(plotIn.left(), b.bottom() + gap), QPointF(plotIn.right(), plotIn.bottom()))};
+      else if ((place == LegendPlace::Top || place == LegendPlace::Bottom) && wide)
+        q.moreRooms = {QRectF(QPointF(plotIn.left(), plotIn.top()), QPointF(b.left() - gap, plotIn.bottom())),
+                       QRectF(QPointF(b.right() + gap, plotIn.top()), QPointF(plotIn.right(), plotIn.bottom()))};
+      if (!q.moreRooms.empty()) q.avoid = b;
     }
-    return pies;
-  };
-  auto tooSmall = [](const std::vector<PieGeom>& pies) {
-    return std::any_of(pies.begin(), pies.end(),
-                       [](const PieGeom& p) { return p.rx > 0 && p.rx < kSmallestReadablePie; });
-  };
-  auto hasLabels = [](const std::vector<PieGeom>& pies) {
-    return std::any_of(pies.begin(), pies.end(), [](const PieGeom& p) { return !p.labels.empty(); });
-  };
-  // A chart too small to read gives up its labels first, then its legend,
-  // rather than drawing a stub of a pie among fragments.
-  g.pies = layoutPies(plot, false);
-  if (tooSmall(g.pies) && hasLabels(g.pies)) g.pies = layoutPies(plot, true);
-  if (tooSmall(g.pies) && g.legend.visible && g.plotArea != plotWithoutLegend) {
-    g.legend = LegendGeom{};
-    avoid.reset();
-    labelObstacles.clear();
-    g.plotArea = plot = plotWithoutLegend;
-    g.pies = layoutPies(plot, false);
-    if (tooSmall(g.pies) && hasLabels(g.pies)) g.pies = layoutPies(plot, true);
+    PieLayout laid = LayoutPie(q, room);
+    g.pies.push_back(std::move(laid.pie));
+    outcomes.push_back(laid.outcome);
   }
+  outcome = Combined(outcomes, withLegend || !g.legend.visible);
   if (place == LegendPlace::Custom && g.legend.visible) {
     // Beside the pie and its labels, level with the pie's top.
     QRectF fp = g.pies.empty() ? QRectF(plot.center(), QSizeF(0, 0)) : g.pies.front().footprint;
@@ -257,6 +277,42 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
   return g;
 }
 
+RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size,
+                        const Backdrop& backdrop) {
+  const Growth scale = GrowthFor(size);
+  RegionGeom g;
+  g.rect = RegionRect(rm, size);
+  g.border = rm.border != 0;
+  QRectF plot = g.rect;
+  if (g.rect.isEmpty()) return g;
+  const bool hasContent = !rm.series.empty() || rm.legend.has_value();
+  if (rm.caption) {
+    g.caption = LayoutCaption(*rm.caption, family, g.rect, !hasContent);
+    plot.setTop(g.caption.strip.bottom());
+  }
+  if (!rm.footer.empty()) {
+    g.footerFont = FontKey{family, 7 * scale.text, false};
+    const QStringList lines = TextLines(ModelText(rm.footer));
+    const double lineH = std::ceil(FontFor(g.footerFont).metrics.height());
+    const double fh = lineH * double(lines.size()) + 2;
+    if (plot.height() >= 3 * fh) {
+      g.footerLines = ElidedLines(FontFor(g.footerFont), lines, plot.width() - 6);
+      g.footerBox = QRectF(plot.left(), plot.bottom() - fh, plot.width(), fh);
+      g.footerColor = ContrastText(backdrop.under) == QColor(Qt::black) ? QColor(85, 85, 85)
+                                                                         : QColor(220, 220, 220);
+      g.footerPlate = backdrop.picture;
+      if (backdrop.picture) g.footerColor = Qt::black;
+      plot.setBottom(g.footerBox.top());
+    }
+  }
+  // The region as asked, and, should its pies not read with it, without the
+  // legend: one judgement decides.
+  LayoutOutcome kept, without;
+  RegionGeom asked = LayoutRegionWith(rm, family, size, backdrop, g, plot, true, kept);
+  if (!asked.legend.visible || LayoutScorer::Settled(kept)) return asked;
+  RegionGeom bare = LayoutRegionWith(rm, family, size, backdrop, g, plot, false, without);
+  return LayoutScorer::Better(without, kept) ? bare : asked;
+}
 }  // namespace
 
 QRectF RegionRect(const RegionModel& r, QSize size) {
@@ -279,8 +335,10 @@ ChartGeom LayoutChart(const ChartModel& chart, QSize size) {
   const QString family = ChartFamily(ModelText(chart.fontName));
   QColor under = g.bgColor;
   if (under.alpha() < 255) under = Over(under, Qt::white);
+  const bool picture = g.ctrlStyle == CtrlStyle::Image || g.ctrlStyle == CtrlStyle::ImageTiled;
   g.regions.reserve(chart.regions.size());
-  for (const RegionModel& r : chart.regions) g.regions.push_back(LayoutRegion(r, family, size, under));
+  for (const RegionModel& r : chart.regions)
+    g.regions.push_back(LayoutRegion(r, family, size, Backdrop{under, picture}));
   return g;
 }
 

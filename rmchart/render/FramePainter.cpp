@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 
 #include "Colors.h"
 #include "TextPainter.h"
@@ -95,16 +96,27 @@ void PaintRegionDecor(QPainter& p, const RegionGeom& r) {
   if (r.caption.visible && !r.caption.strip.isEmpty()) {
     const CaptionGeom& c = r.caption;
     p.fillRect(c.strip, c.bgColor);
-    if (!c.text.isEmpty()) {
+    if (!c.lines.isEmpty()) {
       p.setFont(FontFor(c.font).font);
       p.setPen(c.textColor);
-      DrawTextLine(p, c.strip.adjusted(4, 0, -4, 0), Qt::AlignCenter, c.text);
+      // The lines stand together in the strip's middle, each one line high.
+      const double lineH = FontFor(c.font).metrics.height();
+      const double h = std::min(c.strip.height(), lineH * double(c.lines.size()));
+      const QRectF block(c.strip.left() + 4, c.strip.center().y() - h / 2, c.strip.width() - 8, h);
+      DrawTextLines(p, block, Qt::AlignCenter, c.lines);
     }
   }
-  if (!r.footer.isEmpty()) {
+  if (!r.footerLines.isEmpty()) {
     p.setFont(FontFor(r.footerFont).font);
+    if (r.footerPlate) {
+      const QFontMetricsF& fm = FontFor(r.footerFont).metrics;
+      double w = 0;
+      for (const QString& line : r.footerLines) w = std::max(w, fm.horizontalAdvance(line));
+      DrawTextPlate(p, QRectF(r.footerBox.center().x() - w / 2, r.footerBox.top(), w, r.footerBox.height()),
+                    r.footerColor);
+    }
     p.setPen(r.footerColor);
-    DrawTextLine(p, r.footerBox, Qt::AlignCenter, r.footer);
+    DrawTextLines(p, r.footerBox, Qt::AlignCenter, r.footerLines);
   }
   if (r.border && r.rect.width() >= 1 && r.rect.height() >= 1) {
     p.save();

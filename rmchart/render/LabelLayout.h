@@ -1,12 +1,13 @@
 #pragma once
 // Value labels of one pie: inside on the slice when the text fits there and
 // meets no other label, otherwise outside on a ring just beyond the rim, each
-// level with its slice, so that labels stand beside, above and below the pie.
-// The labels of each side are pushed apart along the ring so that no two
-// boxes overlap and their leaders keep their order.
+// level with its slice, so that labels stand beside, above and below the pie;
+// or, for rooms too narrow for that, in columns above and below it. The
+// labels of each side are pushed apart along the ring so that no two boxes
+// overlap and their leaders keep their order.
 
 #include <QRectF>
-#include <string_view>
+#include <QStringList>
 #include <vector>
 
 #include "ChartModel.h"
@@ -15,22 +16,22 @@
 
 namespace rmc {
 
-// The text of one value label.
-QString LabelText(const LabelStyle& style, double value, double sum, std::string_view label);
+// The text of one value label; `name` is the slice's name.
+QString LabelText(const LabelStyle& style, double value, double sum, const QString& name);
 
 // Which slices get a label at all: ones wide enough to point at.
 bool WantsLabel(double spanDegrees);
 
 struct LabelRequest {
   std::size_t sliceIndex = 0;  // into PieGeom::slices
-  QString text;
+  QStringList lines;           // the text's own lines (its line breaks)
   double value = 0;
   bool forceOutside = false;
-  double width = 0;        // of the text's box on one line, filled by MeasureLabels
-  // Outside, a long text may take two lines ("\n" between them).
-  QString outsideText;
+  double width = 0;            // of the widest line, filled by MeasureLabels
+  // Outside, a long one-line text may be broken into two or three lines.
+  QStringList outsideLines;
   double outsideWidth = 0;
-  int outsideLines = 1;
+  bool wrapped = false;        // outsideLines has breaks of the layout's own
 };
 
 // How many lines an outside label may take: `maxLines` (2 or 3), fewer for
@@ -39,12 +40,13 @@ struct LineLimits {
   int maxLines = 2;
   std::vector<std::size_t> oneLine, twoLines;
   int For(std::size_t valueIndex) const;
+  bool operator==(const LineLimits&) const = default;
 };
 
-// Fills every request's width in the pie's label font; outside texts wider
-// than `wrapWidth` are broken into two lines where that makes them narrowest,
-// and into three where two are still wider than that, as far as `limits`
-// allow. `widths` measures in the pie's label font.
+// Fills every request's width in the pie's label font; an outside text of
+// one line wider than `wrapWidth` is broken into two lines where that makes
+// it narrowest, and into three where two are still wider than that, as far
+// as `limits` allow. `widths` measures in the pie's label font.
 void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
                    const LineLimits& limits, TextWidths& widths);
 
@@ -70,13 +72,28 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 // Room between the rim and an outside label, in the label font's line height.
 double RingGap(double lineHeight);
 
+// What the labels are seen over: `under` where the chart behind the pie is
+// one known colour; `picture` where it is a picture, and every label outside
+// the slices (or on a translucent one) then stands on a plate.
+struct LabelBackdrop {
+  QColor under;
+  bool picture = false;
+};
+
 // Places the labels of `requests` on `pie` (laid out at its final size and
 // place) within `area`: inside when the text fits at this radius, outside on
 // the ring otherwise. An outside label that would cross the area's edge is
 // shortened, and one too short to read (or meeting an obstacle) is dropped
-// with its leader. `stacked` as for PlanRing. Fills pie.labels.
+// with its leader; so is the label of the smaller slice where two leaders
+// would cross or run closer than kLeaderSpacing, or a leader would cross the
+// pie or another label. `stacked` as for PlanRing. Fills pie.labels.
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const QColor& under, const std::vector<QRectF>& obstacles, bool stacked);
+                 const LabelBackdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked);
+
+// Closest two leaders may run, in pixels.
+inline constexpr double kLeaderSpacing = 2;
+// Between two labels of a column, beyond the spacing of lines within one.
+inline constexpr double kLabelGap = 4;
 
 // True when a box at `box` lies within the slice on the top face.
 bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& box);

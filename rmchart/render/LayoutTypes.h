@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <vector>
 
@@ -29,10 +30,14 @@ struct SliceGeom {
 };
 
 struct LabelGeom {
-  QString text;          // an outside label may hold two lines, split at "\n"
+  QStringList lines;     // as drawn, top to bottom, each of the box's height / count
   QRectF box;            // where the text is drawn
   QColor textColor;
   bool outside = false;
+  bool shortened = false;   // a line was cut short to fit
+  bool alignRight = false;  // the lines share the box's right edge (labels left of the pie)
+  bool plate = false;       // drawn on a plate of its own: what lies under it is no one colour
+  QColor plateColor;        // the plate's, when it is not the other of black and white
   QPointF rimPoint;      // leader line: from the rim ...
   QPointF elbow;         // ... out to here ...
   QPointF end;           // ... and on to the box
@@ -77,6 +82,7 @@ struct LegendGeom {
   std::vector<LegendEntryGeom> entries;
   QString moreText;      // "+N more" when not every entry fits
   QRectF moreBox;
+  bool plate = false;    // unframed over a picture: the entries stand on a plate
 
   bool operator==(const LegendGeom&) const = default;
 };
@@ -84,7 +90,7 @@ struct LegendGeom {
 struct CaptionGeom {
   bool visible = false;
   QRectF strip;
-  QString text;
+  QStringList lines;
   QColor bgColor;
   QColor textColor;
   FontKey font;
@@ -96,8 +102,9 @@ struct RegionGeom {
   QRectF rect;
   bool border = false;
   CaptionGeom caption;
-  QString footer;
+  QStringList footerLines;
   QRectF footerBox;
+  bool footerPlate = false;  // over a picture: the footer stands on a plate
   FontKey footerFont;
   QColor footerColor;
   QRectF plotArea;       // what is left for the pies after caption, footer, legend

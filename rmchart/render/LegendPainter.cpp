@@ -58,6 +58,7 @@ void PaintLegend(QPainter& p, const LegendGeom& g, const QColor& sliceBackdrop) 
   }
   const QFont& font = FontFor(g.font).font;
   p.setFont(font);
+  if (g.plate) DrawTextPlate(p, box.adjusted(2, 2, -2, -2), g.textColor);
   for (const LegendEntryGeom& e : g.entries) {
     PaintSwatch(p, SnapToPixels(toDevice, e.swatch.translated(shift)), e.color, sliceBackdrop, line);
     p.setPen(g.textColor);

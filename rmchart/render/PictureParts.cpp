@@ -14,6 +14,9 @@ namespace {
 constexpr double kFringe = 2;
 // Room beside a legend box for its shadow, drawn 2 to 4 pixels off.
 constexpr double kShadow = 5;
+// Room around a text's box for the plate it may stand on (2 pixels beyond
+// the box, antialiased) and its fringe.
+constexpr double kTextFringe = 5;
 
 // What the slices are seen over: the background colour, unless a picture or
 // a translucent colour lies under them.
@@ -45,7 +48,7 @@ void AddPie(std::vector<QRectF>& reach, const PieGeom& pie, const QRectF& clip) 
   for (const SliceGeom& s : pie.slices) body |= top.translated(s.offset).adjusted(0, 0, 0, depth);
   Add(reach, body | pie.footprint, kFringe, clip);
   for (const LabelGeom& l : pie.labels) {
-    Add(reach, l.box, kFringe, clip);
+    Add(reach, l.box, kTextFringe, clip);
     if (l.outside) {
       QRectF leader(l.rimPoint, QSizeF(0, 0));
       leader |= QRectF(l.elbow, QSizeF(0, 0));
@@ -85,7 +88,11 @@ std::vector<PicturePart> PartsOf(const ChartGeom& g) {
     parts.push_back(std::move(legend));
     PicturePart decor{PicturePart::Kind::Decor, region, {}};
     if (r.caption.visible) Add(decor.reach, r.caption.strip, kFringe, r.rect);
-    Add(decor.reach, r.footerBox, kFringe, r.rect);
+    // A footer's plate is as wide as its longest line, centred on its box:
+    // the whole width of the region is taken for it.
+    if (!r.footerBox.isEmpty())
+      Add(decor.reach, QRectF(r.rect.left(), r.footerBox.top(), r.rect.width(), r.footerBox.height()),
+          kTextFringe, r.rect);
     if (r.border) AddRing(decor.reach, r.rect, 1, r.rect);
     parts.push_back(std::move(decor));
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Points and boxes on the pie's ellipses, shared by the painters of its tops
-// and sides. Angles are screen degrees; Qt's arc calls count them the other
+// Angles, points and boxes on the pie's ellipses, shared by layout and by
+// the painters of its tops and sides. Angles are screen degrees; Qt's arc calls count them the other
 // way round, so they take the negated angle.
 
 #include <QPointF>
@@ -11,6 +11,12 @@
 namespace rmc {
 
 inline constexpr double kDeg = std::numbers::pi / 180.0;
+
+// `a` degrees brought into [0, 360).
+inline double NormDeg(double a) {
+  a = std::fmod(a, 360.0);
+  return a < 0 ? a + 360.0 : a;
+}
 
 inline QRectF Oval(QPointF c, double rx, double ry) {
   return QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);

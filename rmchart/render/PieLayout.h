@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChartModel.h"
+#include "LayoutScore.h"
 #include "LayoutTypes.h"
 
 namespace rmc {
@@ -18,14 +19,20 @@ struct PieRequest {
   QString family;                        // the chart's font
   bool labelsFromLegend = false;         // the legend sits on the slices
   QColor under;                          // what shows behind the pie
-  std::optional<QRectF> avoid;           // a corner legend the pie should keep clear of
+  bool picture = false;                  // ... or a picture shows there
+  std::optional<QRectF> avoid;           // a legend the pie keeps clear of
   std::vector<QRectF> labelObstacles;    // boxes the labels keep off (floating legends)
+  std::vector<QRectF> moreRooms;         // other places the pie may take, clear of `avoid`
   double margin = 4;                     // kept free inside the area, around everything
   double textScale = 1;                  // label text grows with the chart (>= 1)
-  bool dropLabels = false;               // the chart is too small for labels to read
 };
 
-PieGeom LayoutPie(const PieRequest& request, const QRectF& area);
+// The pie laid out in `area` as the solver judged best, with that judgement.
+struct PieLayout {
+  PieGeom pie;
+  LayoutOutcome outcome;
+};
+PieLayout LayoutPie(const PieRequest& request, const QRectF& area);
 
 // Shape constants shared by layout and paint.
 inline constexpr double kTilt3D = 0.56;       // top face height / width

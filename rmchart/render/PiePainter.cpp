@@ -12,6 +12,7 @@
 #include "PieGeometry.h"
 #include "PieSidePainter.h"
 #include "TextPainter.h"
+#include "TopShade.h"
 
 namespace rmc {
 namespace {
@@ -51,11 +52,9 @@ QBrush TopBrush(const PieGeom& g, const SliceGeom& s, const QColor& toward = QCo
   if (!g.style.gradient) return QBrush(mix(s.color));
   // A radial light at the upper left; computed round and squashed to the top face.
   const QPointF c = g.center + s.offset;
-  const QPointF light(c.x() - 0.35 * g.rx, c.y() - 0.35 * g.rx);
-  QRadialGradient rg(light, 1.45 * g.rx, light);
-  rg.setColorAt(0.0, mix(Tint(s.color, 0.55)));
-  rg.setColorAt(0.45, mix(Tint(s.color, 0.12)));
-  rg.setColorAt(1.0, mix(Darken(s.color, 0.82)));
+  const TopGradient light = TopGradientOf(g, s);
+  QRadialGradient rg(light.light, light.reach, light.light);
+  for (const auto& [at, color] : light.stops) rg.setColorAt(at, mix(color));
   QBrush brush(rg);
   if (g.ry != g.rx && g.rx > 0)
     brush.setTransform(QTransform().translate(0, c.y()).scale(1, g.ry / g.rx).translate(0, -c.y()));
@@ -101,23 +100,20 @@ void PaintEmptyOutline(QPainter& p, const PieGeom& g) {
 void PaintLabels(QPainter& p, const PieGeom& g) {
   if (g.labels.empty()) return;
   p.setFont(FontFor(g.labelFont).font);
+  // Every leader first, so that no label's plate or text lies under one.
+  p.setPen(QPen(QColor(110, 110, 110), 0.8));
+  for (const LabelGeom& l : g.labels)
+    if (l.outside) p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
+  // Then every plate, so that none covers a neighbour's letters.
+  for (const LabelGeom& l : g.labels)
+    if (l.plate) DrawTextPlate(p, l.box, l.textColor, l.plateColor);
   for (const LabelGeom& l : g.labels) {
-    if (l.outside) {
-      p.setPen(QPen(QColor(110, 110, 110), 0.8));
-      p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
-    }
     p.setPen(l.textColor);
-    if (!l.text.contains(QLatin1Char('\n'))) {
-      DrawTextLine(p, l.box, Qt::AlignCenter, l.text);
-      continue;
-    }
-    // A label on two lines reads from the side that faces the pie.
-    const QStringList lines = l.text.split(QLatin1Char('\n'));
-    const Qt::Alignment align = l.box.center().x() < l.elbow.x() ? Qt::AlignRight : Qt::AlignLeft;
-    const double lineH = l.box.height() / double(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-      DrawTextLine(p, QRectF(l.box.left(), l.box.top() + lineH * double(i), l.box.width(), lineH),
-                   align | Qt::AlignVCenter, lines[i]);
+    // A label on more lines reads from the side that faces the pie.
+    const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter
+                                : l.alignRight     ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
+    DrawTextLines(p, l.box, align | Qt::AlignVCenter, l.lines);
   }
 }
 

@@ -5,7 +5,9 @@
 // of its own; for a chart-sized picture handing those tasks out costs far
 // more than filling the pixels, so a whole picture painted on a pool thread
 // is several times faster than the same picture painted on the caller's
-// thread. The pixels are the same either way.
+// thread. Qt's split fills round a few edge pixels one level apart from
+// whole ones, so a picture is painted the same way whoever asks for it
+// (OffPoolThread.h keeps large pictures on the split fills).
 
 #include <functional>
 

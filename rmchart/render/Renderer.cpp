@@ -6,6 +6,7 @@
 
 #include "ChartLayout.h"
 #include "LayoutCache.h"
+#include "OffPoolThread.h"
 #include "PictureParts.h"
 #include "PoolThread.h"
 #include "StaticLayer.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr double kMaxSide = 16384;
 constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // Up to this many device pixels a picture is painted on one pool thread;
-// larger ones keep Qt's parallel fills, which then pay for their hand-out.
+// larger ones keep Qt's parallel fills, which then pay for their hand-out,
+// and are painted off the pool even when the call comes from a pool thread,
+// since the split fills round a few edge pixels otherwise.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
 constexpr auto kHints =
@@ -67,7 +70,7 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
     }
   };
   if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
-  else work();
+  else RunOffPoolThread(work);
   return image;
 }
 

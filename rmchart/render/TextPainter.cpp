@@ -7,6 +7,11 @@
 namespace rmc {
 namespace {
 
+// The plate under text over a picture: its alpha and how far it reaches
+// past the text's box (past every glyph by the width contrast is judged over).
+constexpr int kPlateAlpha = 235;
+constexpr double kPlateReach = 2;
+
 // Past this many kept texts the thread's store starts afresh: a chart with
 // thousands of labels must not make it grow without end.
 constexpr qsizetype kMaxKeptTexts = 512;
@@ -55,6 +60,26 @@ void DrawTextLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QSt
   }
   p.drawStaticText(QPointF(x, y), k.text);
   if (overflows) p.restore();
+}
+
+void DrawTextLines(QPainter& p, const QRectF& box, Qt::Alignment align, const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  const double lineH = box.height() / double(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    DrawTextLine(p, QRectF(box.left(), box.top() + lineH * double(i), box.width(), lineH), align,
+                 lines[i]);
+}
+
+void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text, const QColor& shade) {
+  const bool darkText = text.lightnessF() < 0.5;
+  QColor plate = darkText ? QColor(255, 255, 255) : QColor(0, 0, 0);
+  plate.setAlpha(kPlateAlpha);
+  if (shade.isValid()) plate = shade;
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(plate);
+  p.drawRoundedRect(box.adjusted(-kPlateReach, -kPlateReach, kPlateReach, kPlateReach), 2, 2);
+  p.restore();
 }
 
 }  // namespace rmc

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace rmc {
 
@@ -14,5 +15,14 @@ namespace rmc {
 // wider or taller than the box is clipped to it. The glyphs are kept for an
 // unscaled painter only; a scaled one draws through drawText.
 void DrawTextLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text);
+
+// Lines of text one under the other, each in an equal share of `box`'s
+// height, each aligned in its share as `align` asks.
+void DrawTextLines(QPainter& p, const QRectF& box, Qt::Alignment align, const QStringList& lines);
+
+// A plate under text of colour `text` that reads over anything: the other
+// of black and white, nearly opaque (or `plate`, opaque, when valid), a
+// little larger than `box`.
+void DrawTextPlate(QPainter& p, const QRectF& box, const QColor& text, const QColor& plate = QColor());
 
 }  // namespace rmc

@@ -242,7 +242,7 @@ TEST(Labels, CodesChooseTheText) {
     AddLegend(c, "Big*Small*", -1);
     const auto& labels = FirstPie(rmc::LayoutChart(c, QSize(300, 300))).labels;
     ASSERT_FALSE(labels.empty()) << k.code;
-    EXPECT_EQ(labels[0].text, QString::fromUtf8(k.want)) << k.code;
+    EXPECT_EQ(labels[0].lines.join(QLatin1Char('\n')), QString::fromUtf8(k.want)) << k.code;
     EXPECT_EQ(labels[0].outside, k.code >= 15) << k.code;
   }
   for (int32_t none : {0, 2, 99, -1}) {
@@ -258,7 +258,7 @@ TEST(Labels, LegendOnLabelsPutsTheTextOnTheSlices) {
   const auto geom = rmc::LayoutChart(c, QSize(300, 300));
   EXPECT_FALSE(geom.regions[0].legend.visible);
   ASSERT_EQ(FirstPie(geom).labels.size(), 2u);
-  EXPECT_EQ(FirstPie(geom).labels[0].text, QStringLiteral("Big"));
+  EXPECT_EQ(FirstPie(geom).labels[0].lines, QStringList{QStringLiteral("Big")});
 }
 
 TEST(HugeSeries, MillionSlicesFoldIntoWhatCanBeSeen) {

@@ -37,7 +37,8 @@ rmc::ChartModel Labelled(int slices, int32_t code, int w, int h) {
 
 rmc::ChartGeom Layout(const rmc::ChartModel& c) { return rmc::LayoutChart(c, QSize(c.width, c.height)); }
 
-bool Shortened(const QString& text) { return text.contains(QChar(0x2026)); }
+// A label's lines as one text, for messages.
+std::string Text(const rmc::LabelGeom& l) { return l.lines.join(QStringLiteral(" / ")).toStdString(); }
 
 // Whether `p` lies on the pie's body: its top face, its wall or its bottom rim.
 bool OverBody(const rmc::PieGeom& pie, QPointF p) {
@@ -92,13 +93,13 @@ TEST(OutsideLabels, WholeInARoomyChart) {
     const auto& pie = FirstPie(geom);
     const std::string where = std::to_string(k.code) + " " + std::to_string(k.style) + " " +
                               std::to_string(k.size.width());
-    ASSERT_EQ(pie.labels.size(), 6u) << where;
+    ASSERT_EQ(pie.labels.size(), 6u) << where << [&] { std::string s; for (const auto& l : pie.labels) s += " [" + Text(l) + "]"; return s; }();
     const QImage img = Render(c);
     for (const auto& l : pie.labels) {
       EXPECT_TRUE(l.outside);
-      EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString() << " " << where;
-      EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << l.text.toStdString();
-      EXPECT_GT(DarkPixels(img, l.box), 10) << "text drawn in its box: " << l.text.toStdString();
+      EXPECT_FALSE(l.shortened) << Text(l) << " " << where;
+      EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << Text(l);
+      EXPECT_GT(DarkPixels(img, l.box), 10) << "text drawn in its box: " << Text(l);
     }
   }
 }
@@ -136,10 +137,46 @@ TEST(OutsideLabels, ANarrowRoomStacksThemAboveAndBelowRatherThanCutThem) {
   ASSERT_EQ(pie.labels.size(), 6u);
   const QImage img = Render(c);
   for (const auto& l : pie.labels) {
-    EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString();
-    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << l.text.toStdString();
-    EXPECT_FALSE(l.box.intersects(pie.footprint)) << l.text.toStdString();
-    EXPECT_GT(DarkPixels(img, l.box), 10) << l.text.toStdString();
+    EXPECT_FALSE(l.shortened) << Text(l);
+    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << Text(l);
+    EXPECT_FALSE(l.box.intersects(pie.footprint)) << Text(l);
+    EXPECT_GT(DarkPixels(img, l.box), 10) << Text(l);
+  }
+}
+
+TEST(OutsideLabels, StackedLabelsStandApartAndShareTheirEdge) {
+  // Two labels of a column must not read as one label of more lines: the
+  // gap between them is wider than the spacing of lines within one.
+  for (int slices : {4, 6}) {
+    auto c = Labelled(slices, 17, 350, 350);
+    c.regions[0].legend->alignment = 3;
+    const auto geom = Layout(c);
+    const auto& pie = FirstPie(geom);
+    std::vector<const rmc::LabelGeom*> columns[4];  // above / below x left / right
+    for (const auto& l : pie.labels) {
+      const bool above = l.box.bottom() <= pie.center.y();
+      const bool left = l.box.center().x() < pie.center.x();
+      columns[(above ? 0 : 2) + (left ? 0 : 1)].push_back(&l);
+      // The lines of a label left of the pie share its right edge, and the other way round.
+      if (l.lines.size() > 1) {
+        EXPECT_EQ(l.alignRight, left) << Text(l);
+      }
+    }
+    for (auto& column : columns) {
+      std::sort(column.begin(), column.end(),
+                [](const auto* a, const auto* b) { return a->box.top() < b->box.top(); });
+      for (std::size_t i = 1; i < column.size(); ++i)
+        EXPECT_GE(column[i]->box.top() - column[i - 1]->box.bottom(), rmc::kLabelGap - 0.01)
+            << Text(*column[i - 1]) << " / " << Text(*column[i]);
+    }
+    // Side by side, the two columns stand well over a word space apart.
+    const double space = rmc::FontFor(pie.labelFont).metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int row : {0, 2})
+      for (const auto* a : columns[row])
+        for (const auto* b : columns[row + 1])
+          if (a->box.top() < b->box.bottom() && b->box.top() < a->box.bottom()) {
+            EXPECT_GE(b->box.left() - a->box.right(), 2 * space) << Text(*a) << " / " << Text(*b);
+          }
   }
 }
 
@@ -161,10 +198,10 @@ TEST(OutsideLabels, BesideANarrowLegendRoomALabelMayTakeThreeLines) {
   ASSERT_EQ(pie.labels.size(), 4u);
   int threeLines = 0;
   for (const auto& l : pie.labels) {
-    EXPECT_FALSE(Shortened(l.text)) << l.text.toStdString();
-    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << l.text.toStdString();
-    EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << l.text.toStdString();
-    if (l.text.count(QLatin1Char('\n')) == 2) ++threeLines;
+    EXPECT_FALSE(l.shortened) << Text(l);
+    EXPECT_FALSE(l.box.intersects(geom.regions[0].legend.box)) << Text(l);
+    EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << Text(l);
+    if (l.lines.size() == 3) ++threeLines;
   }
   // Only where two lines are not narrow enough.
   EXPECT_GE(threeLines, 1);
@@ -182,8 +219,8 @@ TEST(OutsideLabels, StandAroundThePieLevelWithTheirSlices) {
     // Near its slice: the box starts within a few lines of the rim point.
     const double dx = std::min(std::fabs(l.box.left() - l.rimPoint.x()),
                                std::fabs(l.box.right() - l.rimPoint.x()));
-    EXPECT_LT(dx, pie.rx * 0.5) << l.text.toStdString();
-    EXPECT_LT(std::fabs(l.box.center().y() - l.rimPoint.y()), pie.ry * 0.5) << l.text.toStdString();
+    EXPECT_LT(dx, pie.rx * 0.5) << Text(l);
+    EXPECT_LT(std::fabs(l.box.center().y() - l.rimPoint.y()), pie.ry * 0.5) << Text(l);
   }
   EXPECT_GT(above, 0);
   EXPECT_GT(below, 0);
@@ -205,17 +242,17 @@ TEST(OutsideLabels, LeadersNeverCrossNorRunAcrossTheChart) {
           leaders.push_back({l.rimPoint, l.elbow, l.end});
           // It ends near its slice and never passes over or under the pie.
           const QLineF run(l.elbow, l.end);
-          EXPECT_LT(run.length(), std::max(pie.rx * 1.5, 60.0)) << l.text.toStdString();
+          EXPECT_LT(run.length(), std::max(pie.rx * 1.5, 60.0)) << Text(l);
           for (double t = 0.05; t < 1; t += 0.05)
             EXPECT_FALSE(OverBody(pie, run.pointAt(t)))
-                << slices << " at " << size.width() << " " << l.text.toStdString();
+                << slices << " at " << size.width() << " " << Text(l);
         }
         for (std::size_t i = 0; i < leaders.size(); ++i)
           for (std::size_t j = i + 1; j < leaders.size(); ++j)
             EXPECT_FALSE(Cross(leaders[i], leaders[j]))
                 << slices << " at " << size.width() << "x" << size.height() << " legend " << legend
                 << " style " << style
-                << ": " << pie.labels[i].text.toStdString() << " / " << pie.labels[j].text.toStdString();
+                << ": " << Text(pie.labels[i]) << " / " << Text(pie.labels[j]);
       }
     }
   }
@@ -232,8 +269,8 @@ TEST(OutsideLabels, NoLeaderWithoutItsLabel) {
       const QImage img = Render(c);
       for (const auto& l : pie.labels) {
         // Whole, or shortened to no less than a few letters and the ellipsis.
-        for (const QString& line : l.text.split(QLatin1Char('\n')))
-          EXPECT_TRUE(!Shortened(line) || line.size() >= 5) << line.toStdString() << " at " << side;
+        for (const QString& line : l.lines)
+          EXPECT_TRUE(!line.contains(QChar(0x2026)) || line.size() >= 5) << line.toStdString() << " at " << side;
         EXPECT_TRUE(geom.regions[0].rect.contains(l.box)) << side << " " << code;
       }
       const QRect face = geom.face.toAlignedRect().adjusted(1, 1, -1, -1);  // inside the frame line
@@ -268,7 +305,7 @@ TEST(OutsideLabels, TriedInsideAgainAtTheFinalRadius) {
       const auto& s = *std::find_if(pie.slices.begin(), pie.slices.end(), [&](const auto& sl) {
         return rmc::BoxInsideSlice(pie, sl, l.box);
       });
-      EXPECT_GT(s.span, 10) << l.text.toStdString();
+      EXPECT_GT(s.span, 10) << Text(l);
     }
   }
   EXPECT_GE(inside, 3u);
@@ -287,7 +324,7 @@ TEST(FloatingLegends, LabelsKeepClearAndACentredLegendFitsTheHole) {
       const auto& legend = geom.regions[0].legend;
       if (!legend.visible) continue;
       for (const auto& l : FirstPie(geom).labels)
-        EXPECT_FALSE(l.box.intersects(legend.box)) << align << " " << code << " " << l.text.toStdString();
+        EXPECT_FALSE(l.box.intersects(legend.box)) << align << " " << code << " " << Text(l);
     }
   }
   for (int size : {200, 260, 350, 600}) {
@@ -313,7 +350,7 @@ TEST(SmallCharts, DropLabelsThenTheLegendRatherThanFragments) {
       const auto geom = Layout(c);
       const auto& legend = geom.regions[0].legend;
       for (const auto& e : legend.entries)
-        EXPECT_TRUE(e.text.size() >= 5 || !Shortened(e.text)) << e.text.toStdString();
+        EXPECT_TRUE(e.text.size() >= 5 || !e.text.contains(QChar(0x2026))) << e.text.toStdString();
       if (!legend.moreText.isEmpty()) {
         const QFontMetricsF& fm = rmc::FontFor(legend.font).metrics;
         EXPECT_LE(fm.horizontalAdvance(legend.moreText), legend.moreBox.width() + 1) << side;
@@ -336,8 +373,14 @@ TEST(Growth, TextAndMarginsGrowWithTheChartButNotBelowTodaysSizes) {
   const auto gs = Layout(small), gb = Layout(big);
   EXPECT_EQ(FirstPie(gs).labelFont.points, 8);
   EXPECT_EQ(gs.regions[0].footerFont.points, 7);
-  EXPECT_GT(FirstPie(gb).labelFont.points, 8 * 3.5);
-  EXPECT_GT(gb.regions[0].footerFont.points, 7 * 3.5);
+  // With the smaller side, not the area: 1200 / 350 times the base size.
+  EXPECT_NEAR(FirstPie(gb).labelFont.points, 8 * 1200 / 350.0, 0.01);
+  EXPECT_NEAR(gb.regions[0].footerFont.points, 7 * 1200 / 350.0, 0.01);
+  // A tall narrow chart has no more room across than a small one.
+  auto tall = small;
+  tall.width = tall.regions[0].width = 200;
+  tall.height = tall.regions[0].height = 1200;
+  EXPECT_EQ(FirstPie(Layout(tall)).labelFont.points, 8);
   // Fonts set through the calls stay as set.
   big.regions[0].legend->alignment = 3;
   EXPECT_EQ(Layout(big).regions[0].legend.font.points, 8);

@@ -5,6 +5,7 @@
 // rmchart-gallery --hard-cases DIR: each hard case as DIR/NN.png, and
 // DIR/cases.json describing them for the matplotlib sheet.
 // rmchart-gallery --pie-ratios: how large the pie stays beside outside labels.
+// rmchart-gallery --layout-counts: the layout work one corner-legend chart costs.
 
 #include <QGuiApplication>
 #include <QDir>
@@ -15,9 +16,12 @@
 
 #include "GallerySheet.h"
 #include "HardCases.h"
+#include "LayoutCounts.h"
+#include "ChartLayout.h"
 #include "PieRatios.h"
 #include "Renderer.h"
 #include "SampleCharts.h"
+#include "SweepCases.h"
 
 namespace {
 
@@ -171,15 +175,31 @@ void AddHardCases(gallery::GallerySheet& sheet) {
     if (big(k)) sheet.AddCell(k.title, Draw(k.chart));
 }
 
+void AddSweep(gallery::GallerySheet& sheet) {
+  sheet.AddSection("Generated sweep: long labels in narrow rooms, tall and wide rooms, breaks and tabs, busy pictures");
+  for (const auto& k : gallery::SweepCases()) {
+    const QImage picture =
+        k.stripes ? gallery::StripesPicture(k.chart.chart.width, k.chart.chart.height) : QImage();
+    sheet.AddCell(k.chart.title, Draw(k.chart.chart, picture));
+  }
+}
+
 int WriteHardCases(const QString& dir) {
   if (!QDir().mkpath(dir)) {
     std::fprintf(stderr, "rmchart-gallery: cannot make %s\n", dir.toLocal8Bit().constData());
     return 1;
   }
-  const auto cases = gallery::HardCases();
+  auto cases = gallery::HardCases();
+  std::vector<bool> striped(cases.size(), false);
+  for (const auto& k : gallery::SweepCases()) {
+    cases.push_back(k.chart);
+    striped.push_back(k.stripes);
+  }
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const QString name = QString("%1/%2.png").arg(dir).arg(i, 2, 10, QChar('0'));
-    if (!Draw(cases[i].chart).save(name)) {
+    const auto& chart = cases[i].chart;
+    const QImage picture = striped[i] ? gallery::StripesPicture(chart.width, chart.height) : QImage();
+    if (!Draw(chart, picture).save(name)) {
       std::fprintf(stderr, "rmchart-gallery: cannot write %s\n", name.toLocal8Bit().constData());
       return 1;
     }
@@ -200,13 +220,27 @@ int main(int argc, char** argv) {
     gallery::PrintPieRatios(stdout);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--layout-counts") == 0) {
+    // Full pie layouts and label arrangements for one draw of six slices
+    // with outside labels beside a corner (upper left) legend.
+    for (QSize size : {QSize(350, 350), QSize(350, 300), QSize(300, 250)}) {
+      const auto c = gallery::OutsideLabelChart(6, 17, size.width(), size.height(), 5);
+      rmc::ThreadLayoutCounts() = {};
+      rmc::LayoutChart(c, size);
+      const auto n = rmc::ThreadLayoutCounts();
+      std::printf("%dx%d: %zu pie layouts, %zu label arrangements\n", size.width(), size.height(),
+                  n.pieLayouts, n.labelArrangements);
+    }
+    return 0;
+  }
   if (argc == 3 && std::strcmp(argv[1], "--hard-cases") == 0)
     return WriteHardCases(QString::fromLocal8Bit(argv[2]));
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr,
                  "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n"
                  "       rmchart-gallery --hard-cases DIR\n"
-                 "       rmchart-gallery --pie-ratios\n");
+                 "       rmchart-gallery --pie-ratios\n"
+                 "       rmchart-gallery --layout-counts\n");
     return 2;
   }
   gallery::GallerySheet sheet(6);
@@ -219,6 +253,7 @@ int main(int argc, char** argv) {
   AddControlStyles(sheet);
   AddRegions(sheet);
   AddHardCases(sheet);
+  AddSweep(sheet);
   const QImage out = sheet.Compose("Charting engine style gallery");
   QImageWriter writer(QString::fromLocal8Bit(argv[1]));
   if (!writer.write(out)) {

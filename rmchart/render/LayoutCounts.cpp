@@ -1,0 +1,10 @@
+#include "LayoutCounts.h"
+
+namespace rmc {
+
+LayoutCounts& ThreadLayoutCounts() {
+  thread_local LayoutCounts counts;
+  return counts;
+}
+
+}  // namespace rmc
