@@ -10,6 +10,7 @@
 #include "AtomicFile.h"
 #include "ChartFile.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ErrorDetail.h"
 #include "GuiApplication.h"
 #include "ModelRules.h"
@@ -57,8 +58,7 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
   model.exportOnly = exportOnly;
   model.tooltipWidth = tooltipWidth;
   model.bitmapBgColor = bitmapBgColor;
-  engine.Add(std::move(model), parent);
-  return RMC_OK;
+  return engine.Add(std::move(model), parent);
 }
 
 int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
@@ -68,6 +68,7 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   std::string name;
   if (const int32_t r = CopyText(fileName, limits::kFileName, name); r != RMC_OK) return r;
   if (!rules::Coordinate(x) || !rules::Coordinate(y)) return RMC_E_ARGUMENT;
+  if (!Engine::MayHost(parent, exportOnly)) return RMC_E_THREAD;
   ChartEntry* existing = engine.Find(chartId);
   if (existing == nullptr && engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
   if (WantsWindow(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
@@ -80,13 +81,32 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   model.y = y;
   model.exportOnly = exportOnly;
   ChartEntry* chart = existing;
+  // A new chart stays locked for this call until it has been drawn.
+  std::unique_lock<std::recursive_mutex> newChart;
+  ChartModel previous;
   if (chart != nullptr) {
-    engine.Replace(*chart, std::move(model), parent);
-  } else {
-    chart = &engine.Add(std::move(model), parent);
+    previous = std::move(chart->model);
+    if (const int32_t r = engine.Replace(*chart, std::move(model), parent); r != RMC_OK) {
+      chart->model = std::move(previous);
+      return r;
+    }
+  } else if (const int32_t added = engine.Add(std::move(model), parent, &chart, &newChart);
+             added != RMC_OK) {
+    return added;
   }
-  // Drawn at once, so the host's window shows what the file holds.
-  if (HaveGuiApplication()) engine.Draw(*chart);
+  // Drawn at once, so the host's window shows what the file holds. A draw
+  // that runs short of memory undoes the load: the call is refused whole.
+  try {
+    if (HaveGuiApplication()) engine.Draw(*chart);
+  } catch (const std::bad_alloc&) {
+    if (existing != nullptr) {
+      engine.Replace(*chart, std::move(previous), parent);
+    } else {
+      newChart.unlock();
+      engine.Remove(chartId);
+    }
+    throw;
+  }
   return RMC_OK;
 }
 
@@ -188,8 +208,13 @@ int32_t WriteChartFile(int32_t chartId, const char* fileName) {
     return RMC_E_IO;
   }
   const std::string text = FormatChartFile(chart->model);
-  // Never write a file that the reader would refuse.
+  // Never write a file that the reader would refuse: the bytes are read
+  // back with the reader's own rules before they go to disk.
   if (text.size() > limits::kChartFileBytes) return RMC_E_TOOLONG;
+  ChartModel check;
+  if (const int32_t readable = ParseChartFile(text, check); readable != RMC_OK) {
+    return readable == RMC_E_TOOLONG ? RMC_E_TOOLONG : RMC_E_FORMAT;
+  }
   return WriteFileAtomically(name, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -217,8 +242,8 @@ int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, 
                         int32_t height, uint32_t bgColor, int32_t ctrlStyle, int32_t exportOnly,
                         const char* bgImage, const char* fontName, int32_t tooltipWidth,
                         uint32_t bitmapBgColor) {
-  const int32_t result = CreateChart(parent, chartId, x, y, width, height, bgColor, ctrlStyle,
-                                     exportOnly, bgImage, fontName, tooltipWidth, bitmapBgColor);
+  const int32_t result = ChartCall(chartId, [&] { return CreateChart(parent, chartId, x, y, width, height, bgColor, ctrlStyle,
+                                     exportOnly, bgImage, fontName, tooltipWidth, bitmapBgColor); });
   if (TraceActive()) {
     TraceLine("RMC_CREATECHART").Window(parent).Int(chartId).Int(x).Int(y).Int(width).Int(height)
         .Color(bgColor).Int(ctrlStyle).Int(exportOnly).Text(bgImage).Text(fontName)
@@ -229,7 +254,7 @@ int32_t RMC_CREATECHART(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, 
 
 int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y,
                                 int32_t exportOnly, const char* fileName) {
-  const int32_t result = CreateChartFromFile(parent, chartId, x, y, exportOnly, fileName);
+  const int32_t result = ChartCall(chartId, [&] { return CreateChartFromFile(parent, chartId, x, y, exportOnly, fileName); });
   if (TraceActive()) {
     TraceLine("RMC_CREATECHARTFROMFILE").Window(parent).Int(chartId).Int(x).Int(y)
         .Int(exportOnly).Text(fileName).Emit(result);
@@ -239,7 +264,7 @@ int32_t RMC_CREATECHARTFROMFILE(RMC_HWND parent, int32_t chartId, int32_t x, int
 
 int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t reserved,
                         int32_t relayout) {
-  const int32_t result = SetCtrlSize(chartId, width, height, relayout);
+  const int32_t result = ChartCall(chartId, [&] { return SetCtrlSize(chartId, width, height, relayout); });
   if (TraceActive()) {
     TraceLine("RMC_SETCTRLSIZE").Int(chartId).Int(width).Int(height).Int(reserved).Int(relayout)
         .Emit(result);
@@ -248,26 +273,26 @@ int32_t RMC_SETCTRLSIZE(int32_t chartId, int32_t width, int32_t height, int32_t 
 }
 
 int32_t RMC_SETCTRLSTYLE(int32_t chartId, int32_t ctrlStyle) {
-  const int32_t result = SetCtrlStyle(chartId, ctrlStyle);
+  const int32_t result = ChartCall(chartId, [&] { return SetCtrlStyle(chartId, ctrlStyle); });
   if (TraceActive()) TraceLine("RMC_SETCTRLSTYLE").Int(chartId).Int(ctrlStyle).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW(int32_t chartId) {
-  const int32_t result = Draw(chartId);
+  const int32_t result = ChartCall(chartId, [&] { return Draw(chartId); });
   if (TraceActive()) TraceLine("RMC_DRAW").Int(chartId).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW2CLIPBOARD(int32_t chartId, int32_t format) {
-  const int32_t result = DrawToClipboard(chartId);
+  const int32_t result = ChartCall(chartId, [&] { return DrawToClipboard(chartId); });
   if (TraceActive()) TraceLine("RMC_DRAW2CLIPBOARD").Int(chartId).Int(format).Emit(result);
   return result;
 }
 
 int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int32_t height,
                       int32_t quality) {
-  const int32_t result = DrawToFile(chartId, fileName, width, height, quality);
+  const int32_t result = ChartCall(chartId, [&] { return DrawToFile(chartId, fileName, width, height, quality); });
   if (TraceActive()) {
     TraceLine("RMC_DRAW2FILE").Int(chartId).Text(fileName).Int(width).Int(height).Int(quality)
         .Emit(result);
@@ -276,7 +301,7 @@ int32_t RMC_DRAW2FILE(int32_t chartId, const char* fileName, int32_t width, int3
 }
 
 int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName) {
-  const int32_t result = WriteChartFile(chartId, fileName);
+  const int32_t result = ChartCall(chartId, [&] { return WriteChartFile(chartId, fileName); });
   if (TraceActive()) TraceLine("RMC_WRITERMCFILE").Int(chartId).Text(fileName).Emit(result);
   return result;
 }
@@ -286,13 +311,13 @@ int32_t RMC_WRITERMCFILE(int32_t chartId, const char* fileName) {
 extern "C" {
 
 int32_t RMC_DELETECHART(int32_t chartId) {
-  const int32_t result = DeleteChart(chartId);
+  const int32_t result = ChartCall(chartId, [&] { return DeleteChart(chartId); });
   if (TraceActive()) TraceLine("RMC_DELETECHART").Int(chartId).Emit(result);
   return result;
 }
 
 int32_t RMC_GETCHARTSIZE(int32_t chartId, int32_t* width, int32_t* height) {
-  const int32_t result = ChartSize(chartId, width, height);
+  const int32_t result = ChartCall(chartId, [&] { return ChartSize(chartId, width, height); });
   if (TraceActive()) {
     TraceLine("RMC_GETCHARTSIZE").Int(chartId).Pointer(width).Pointer(height).Emit(result);
   }
@@ -301,7 +326,7 @@ int32_t RMC_GETCHARTSIZE(int32_t chartId, int32_t* width, int32_t* height) {
 
 int32_t RMC_DRAW2BUFFER(int32_t chartId, int32_t format, int32_t width, int32_t height,
                         int32_t quality, void* buffer, int32_t* size) {
-  const int32_t result = DrawToBuffer(chartId, format, width, height, quality, buffer, size);
+  const int32_t result = ChartCall(chartId, [&] { return DrawToBuffer(chartId, format, width, height, quality, buffer, size); });
   if (TraceActive()) {
     TraceLine("RMC_DRAW2BUFFER").Int(chartId).Int(format).Int(width).Int(height).Int(quality)
         .Pointer(buffer).Pointer(size).Emit(result);

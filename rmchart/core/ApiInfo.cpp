@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ErrorDetail.h"
+#include "EngineCall.h"
 #include "TextEncoding.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -92,19 +93,25 @@ const char* RMC_ERRORTEXT(int32_t code) {
       return "the picture could not be encoded";
     case RMC_E_BUFFER:
       return "the buffer is too small for the picture";
+    case RMC_E_NOMEMORY:
+      return "the engine ran short of memory; nothing was changed";
+    case RMC_E_THREAD:
+      return "the chart's window belongs to another thread";
+    case RMC_E_INTERNAL:
+      return "an unexpected failure inside the engine; nothing was changed";
     default:
       return "unknown result code";
   }
 }
 
 int32_t RMC_SETTEXTENCODING(int32_t encoding) {
-  const int32_t result = SetTextEncoding(encoding);
+  const int32_t result = EngineCall([&] { return SetTextEncoding(encoding); });
   if (TraceActive()) TraceLine("RMC_SETTEXTENCODING").Int(encoding).Emit(result);
   return result;
 }
 
 int32_t RMC_LASTERRORDETAIL(char* buffer, int32_t size) {
-  const int32_t result = LastErrorDetail(buffer, size);
+  const int32_t result = EngineCall([&] { return LastErrorDetail(buffer, size); });
   if (TraceActive()) TraceLine("RMC_LASTERRORDETAIL").Pointer(buffer).Int(size).Emit(result);
   return result;
 }

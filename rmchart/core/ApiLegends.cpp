@@ -2,6 +2,7 @@
 
 #include "ApiSupport.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -42,6 +43,13 @@ int32_t AddLegend(int32_t chartId, int32_t regionNumber, const char* text, int32
   legend.textColor = textColor;
   legend.fontSize = fontSize;
   legend.bold = bold;
+  const std::size_t old = region->legend ? region->legend->text.size() : 0;
+  if (const int32_t r = Engine::Instance().Admit(
+          *Engine::Instance().Find(chartId), 0,
+          static_cast<int64_t>(legend.text.size()) - static_cast<int64_t>(old));
+      r != RMC_OK) {
+    return r;
+  }
   region->legend = std::move(legend);  // a second legend replaces the first
   return RMC_OK;
 }
@@ -51,6 +59,12 @@ int32_t SetLegendText(int32_t chartId, int32_t regionNumber, const char* text) {
   if (const int32_t r = FindLegend(chartId, regionNumber, legend); r != RMC_OK) return r;
   std::string copy;
   if (const int32_t r = CopyText(text, limits::kText, copy); r != RMC_OK) return r;
+  if (const int32_t r = Engine::Instance().Admit(
+          *Engine::Instance().Find(chartId), 0,
+          static_cast<int64_t>(copy.size()) - static_cast<int64_t>(legend->text.size()));
+      r != RMC_OK) {
+    return r;
+  }
   legend->text = std::move(copy);
   return RMC_OK;
 }
@@ -71,8 +85,7 @@ extern "C" {
 int32_t RMC_ADDLEGEND(int32_t chartId, int32_t region, const char* text, int32_t alignment,
                       uint32_t bgColor, int32_t style, uint32_t textColor, int32_t fontSize,
                       int32_t bold) {
-  const int32_t result =
-      AddLegend(chartId, region, text, alignment, bgColor, style, textColor, fontSize, bold);
+  const int32_t result = ChartCall(chartId, [&] { return AddLegend(chartId, region, text, alignment, bgColor, style, textColor, fontSize, bold); });
   if (TraceActive()) {
     TraceLine("RMC_ADDLEGEND").Int(chartId).Int(region).Text(text).Int(alignment).Color(bgColor)
         .Int(style).Color(textColor).Int(fontSize).Int(bold).Emit(result);
@@ -81,14 +94,14 @@ int32_t RMC_ADDLEGEND(int32_t chartId, int32_t region, const char* text, int32_t
 }
 
 int32_t RMC_SETLEGENDTEXT(int32_t chartId, int32_t region, const char* text) {
-  const int32_t result = SetLegendText(chartId, region, text);
+  const int32_t result = ChartCall(chartId, [&] { return SetLegendText(chartId, region, text); });
   if (TraceActive()) TraceLine("RMC_SETLEGENDTEXT").Int(chartId).Int(region).Text(text).Emit(result);
   return result;
 }
 
 int32_t RMC_SETLEGENDALIGNMENT(int32_t chartId, int32_t region, int32_t alignment) {
-  const int32_t result = SetLegendCode(chartId, region, alignment, &LegendModel::alignment,
-                                       rules::LegendAlignment);
+  const int32_t result = ChartCall(chartId, [&] { return SetLegendCode(chartId, region, alignment, &LegendModel::alignment,
+                                       rules::LegendAlignment); });
   if (TraceActive()) {
     TraceLine("RMC_SETLEGENDALIGNMENT").Int(chartId).Int(region).Int(alignment).Emit(result);
   }
@@ -96,8 +109,7 @@ int32_t RMC_SETLEGENDALIGNMENT(int32_t chartId, int32_t region, int32_t alignmen
 }
 
 int32_t RMC_SETLEGENDSTYLE(int32_t chartId, int32_t region, int32_t style) {
-  const int32_t result =
-      SetLegendCode(chartId, region, style, &LegendModel::style, rules::LegendStyle);
+  const int32_t result = ChartCall(chartId, [&] { return SetLegendCode(chartId, region, style, &LegendModel::style, rules::LegendStyle); });
   if (TraceActive()) TraceLine("RMC_SETLEGENDSTYLE").Int(chartId).Int(region).Int(style).Emit(result);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "ApiSupport.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -22,8 +23,16 @@ int32_t AddRegion(int32_t chartId, int32_t left, int32_t top, int32_t width, int
     return RMC_E_ARGUMENT;
   }
   if (chart->model.regions.size() >= limits::kRegionsPerChart) return RMC_E_TOOLONG;
+  const auto footerBytes = static_cast<int64_t>(footer.size());
+  if (const int32_t r = engine.Admit(*chart, 0, footerBytes); r != RMC_OK) return r;
   RegionModel region;
   region.number = engine.TakeRegionNumber();
+  // Every positive number has been handed out: a number used again would
+  // give the chart two regions that answer to it.
+  if (region.number == 0) {
+    engine.Admit(*chart, 0, -footerBytes);
+    return RMC_E_TOOLONG;
+  }
   region.left = left;
   region.top = top;
   region.width = width;
@@ -60,6 +69,12 @@ int32_t AddCaption(int32_t chartId, int32_t regionNumber, const RMC_CaptionRecor
   if (!rules::FontSize(record->fontSize)) return RMC_E_ARGUMENT;
   CaptionModel caption;
   if (const int32_t r = RecordText(record->text, caption.text); r != RMC_OK) return r;
+  const std::size_t old = region->caption ? region->caption->text.size() : 0;
+  if (const int32_t r = Engine::Instance().Admit(
+          *chart, 0, static_cast<int64_t>(caption.text.size()) - static_cast<int64_t>(old));
+      r != RMC_OK) {
+    return r;
+  }
   caption.bgColor = record->bgColor;
   caption.textColor = record->textColor;
   caption.fontSize = record->fontSize;
@@ -78,6 +93,12 @@ int32_t SetCaptionText(int32_t chartId, int32_t regionNumber, const char* text) 
   // A caption's look comes only from RMC_ADDCAPTIONI; there is no default
   // strip to put a text on.
   if (!region->caption) return RMC_E_ARGUMENT;
+  if (const int32_t r = Engine::Instance().Admit(
+          *chart, 0,
+          static_cast<int64_t>(copy.size()) - static_cast<int64_t>(region->caption->text.size()));
+      r != RMC_OK) {
+    return r;
+  }
   region->caption->text = std::move(copy);
   return RMC_OK;
 }
@@ -95,7 +116,7 @@ int32_t RegionNumber(int32_t chartId, int32_t index) {
 extern "C" {
 
 int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
-  const int32_t result = AddRegionRecord(chartId, region);
+  const int32_t result = ChartCall(chartId, [&] { return AddRegionRecord(chartId, region); });
   if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) TraceLine("RMC_ADDREGIONI").Int(chartId).Region(region).Emit(result);
   return result;
@@ -103,7 +124,7 @@ int32_t RMC_ADDREGIONI(int32_t chartId, const RMC_RegionRecord* region) {
 
 int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width, int32_t height,
                       const char* footer, int32_t border) {
-  const int32_t result = AddRegionPlain(chartId, left, top, width, height, footer, border);
+  const int32_t result = ChartCall(chartId, [&] { return AddRegionPlain(chartId, left, top, width, height, footer, border); });
   if (result != RMC_OK) Engine::Instance().TakeRegionNumber();  // used up all the same
   if (TraceActive()) {
     TraceLine("RMC_ADDREGION").Int(chartId).Int(left).Int(top).Int(width).Int(height)
@@ -113,7 +134,7 @@ int32_t RMC_ADDREGION(int32_t chartId, int32_t left, int32_t top, int32_t width,
 }
 
 int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord* caption) {
-  const int32_t result = AddCaption(chartId, region, caption);
+  const int32_t result = ChartCall(chartId, [&] { return AddCaption(chartId, region, caption); });
   if (TraceActive()) {
     TraceLine("RMC_ADDCAPTIONI").Int(chartId).Int(region).Caption(caption).Emit(result);
   }
@@ -121,7 +142,7 @@ int32_t RMC_ADDCAPTIONI(int32_t chartId, int32_t region, const RMC_CaptionRecord
 }
 
 int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text) {
-  const int32_t result = SetCaptionText(chartId, region, text);
+  const int32_t result = ChartCall(chartId, [&] { return SetCaptionText(chartId, region, text); });
   if (TraceActive()) TraceLine("RMC_SETCAPTIONTEXT").Int(chartId).Int(region).Text(text).Emit(result);
   return result;
 }
@@ -129,7 +150,7 @@ int32_t RMC_SETCAPTIONTEXT(int32_t chartId, int32_t region, const char* text) {
 }  // extern "C"
 
 extern "C" int32_t RMC_GETREGIONNUMBER(int32_t chartId, int32_t index) {
-  const int32_t result = RegionNumber(chartId, index);
+  const int32_t result = ChartCall(chartId, [&] { return RegionNumber(chartId, index); });
   if (TraceActive()) TraceLine("RMC_GETREGIONNUMBER").Int(chartId).Int(index).Emit(result);
   return result;
 }

@@ -4,6 +4,7 @@
 
 #include "ApiSupport.h"
 #include "Engine.h"
+#include "EngineCall.h"
 #include "ModelRules.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
@@ -44,6 +45,10 @@ int32_t AddSeries(int32_t chartId, int32_t regionNumber, const double* values, i
     return RMC_E_ARGUMENT;
   }
   if (region->series.size() >= limits::kSeriesPerRegion) return RMC_E_TOOLONG;
+  if (const int32_t r = Engine::Instance().Admit(*chart, int64_t{valueCount} + colorCount, 0);
+      r != RMC_OK) {
+    return r;
+  }
   SeriesModel series;
   if (valueCount > 0) series.values.assign(values, values + valueCount);
   if (colorCount > 0) series.colors = ModelColors(colors, colorCount);
@@ -66,7 +71,10 @@ int32_t SetData(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, con
   }
   if (const int32_t r = CheckArray(values, count); r != RMC_OK) return r;
   if (firstIndex < 0) return RMC_E_ARGUMENT;
+  Engine& engine = Engine::Instance();
+  const auto had = static_cast<int64_t>(series->values.size());
   if (firstIndex == 0) {
+    if (const int32_t r = engine.Admit(*engine.Find(chartId), count - had, 0); r != RMC_OK) return r;
     series->values.assign(values, values + count);
     return RMC_OK;
   }
@@ -74,6 +82,10 @@ int32_t SetData(int32_t chartId, int32_t regionNumber, int32_t seriesNumber, con
   // when the new values reach past the end.
   const int64_t offset = firstIndex - 1;
   if (offset + count > limits::kValues) return RMC_E_TOOLONG;
+  if (const int32_t r = engine.Admit(*engine.Find(chartId), std::max<int64_t>(0, offset + count - had), 0);
+      r != RMC_OK) {
+    return r;
+  }
   const auto end = static_cast<std::size_t>(offset + count);
   if (series->values.size() < end) series->values.resize(end, 0.0);
   std::copy(values, values + count, series->values.begin() + offset);
@@ -84,6 +96,12 @@ int32_t SetColors(int32_t chartId, int32_t regionNumber, const uint32_t* colors,
   SeriesModel* series = nullptr;
   if (const int32_t r = FindSeries(chartId, regionNumber, 1, series); r != RMC_OK) return r;
   if (const int32_t r = CheckArray(colors, count); r != RMC_OK) return r;
+  Engine& engine = Engine::Instance();
+  if (const int32_t r = engine.Admit(*engine.Find(chartId),
+                                     count - static_cast<int64_t>(series->colors.size()), 0);
+      r != RMC_OK) {
+    return r;
+  }
   series->colors = ModelColors(colors, count);
   return RMC_OK;
 }
@@ -120,9 +138,9 @@ int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* val
                               int32_t valueCount, const uint32_t* colors, int32_t colorCount,
                               int32_t style, int32_t alignment, int32_t explodeMode, int32_t lucent,
                               int32_t valueLabels, int32_t hatchMode, int32_t startAngle) {
-  const int32_t result = AddSeries(chartId, region, values, valueCount, colors, colorCount, style,
+  const int32_t result = ChartCall(chartId, [&] { return AddSeries(chartId, region, values, valueCount, colors, colorCount, style,
                                    alignment, explodeMode, lucent, valueLabels, hatchMode,
-                                   startAngle);
+                                   startAngle); });
   if (TraceActive()) {
     TraceLine("RMC_ADDGRIDLESSSERIES").Int(chartId).Int(region).Reals(values, valueCount)
         .Int(valueCount).Colors(colors, colorCount).Int(colorCount).Int(style).Int(alignment)
@@ -134,7 +152,7 @@ int32_t RMC_ADDGRIDLESSSERIES(int32_t chartId, int32_t region, const double* val
 
 int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series, const double* values,
                           int32_t count, int32_t firstIndex) {
-  const int32_t result = SetData(chartId, region, series, values, count, firstIndex);
+  const int32_t result = ChartCall(chartId, [&] { return SetData(chartId, region, series, values, count, firstIndex); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESDATA").Int(chartId).Int(region).Int(series).Reals(values, count)
         .Int(count).Int(firstIndex).Emit(result);
@@ -144,7 +162,7 @@ int32_t RMC_SETSERIESDATA(int32_t chartId, int32_t region, int32_t series, const
 
 int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const uint32_t* colors,
                                int32_t count) {
-  const int32_t result = SetColors(chartId, region, colors, count);
+  const int32_t result = ChartCall(chartId, [&] { return SetColors(chartId, region, colors, count); });
   if (TraceActive()) {
     TraceLine("RMC_SETSINGLEBARCOLORS").Int(chartId).Int(region).Colors(colors, count).Int(count)
         .Emit(result);
@@ -154,7 +172,7 @@ int32_t RMC_SETSINGLEBARCOLORS(int32_t chartId, int32_t region, const uint32_t* 
 
 int32_t RMC_SETSERIESDATARANGE(int32_t chartId, int32_t region, int32_t series, int32_t first,
                                int32_t last) {
-  const int32_t result = SetRange(chartId, region, series, first, last);
+  const int32_t result = ChartCall(chartId, [&] { return SetRange(chartId, region, series, first, last); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESDATARANGE").Int(chartId).Int(region).Int(series).Int(first).Int(last)
         .Emit(result);
@@ -163,8 +181,7 @@ int32_t RMC_SETSERIESDATARANGE(int32_t chartId, int32_t region, int32_t series, 
 }
 
 int32_t RMC_SETSERIESSTYLE(int32_t chartId, int32_t region, int32_t series, int32_t style) {
-  const int32_t result =
-      SetSetting(chartId, region, series, style, &SeriesModel::style, rules::SeriesStyle);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, style, &SeriesModel::style, rules::SeriesStyle); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESSTYLE").Int(chartId).Int(region).Int(series).Int(style).Emit(result);
   }
@@ -172,7 +189,7 @@ int32_t RMC_SETSERIESSTYLE(int32_t chartId, int32_t region, int32_t series, int3
 }
 
 int32_t RMC_SETSERIESLUCENT(int32_t chartId, int32_t region, int32_t series, int32_t lucent) {
-  const int32_t result = SetSetting(chartId, region, series, lucent, &SeriesModel::lucent, nullptr);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, lucent, &SeriesModel::lucent, nullptr); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESLUCENT").Int(chartId).Int(region).Int(series).Int(lucent).Emit(result);
   }
@@ -181,8 +198,7 @@ int32_t RMC_SETSERIESLUCENT(int32_t chartId, int32_t region, int32_t series, int
 
 int32_t RMC_SETSERIESEXPLODEMODE(int32_t chartId, int32_t region, int32_t series,
                                  int32_t explodeMode) {
-  const int32_t result =
-      SetSetting(chartId, region, series, explodeMode, &SeriesModel::explodeMode, nullptr);
+  const int32_t result = ChartCall(chartId, [&] { return SetSetting(chartId, region, series, explodeMode, &SeriesModel::explodeMode, nullptr); });
   if (TraceActive()) {
     TraceLine("RMC_SETSERIESEXPLODEMODE").Int(chartId).Int(region).Int(series).Int(explodeMode)
         .Emit(result);

@@ -9,6 +9,7 @@ void ChartEntry::DetachView() {
   parentWatch = {};
   delete view.data();
   view.clear();
+  owner.store(nullptr);
 }
 
 }  // namespace rmc

@@ -1,6 +1,7 @@
 // The C++ companion (rmchart_cpp.h).
 
 #include "Engine.h"
+#include "EngineCall.h"
 #include "TraceSink.h"
 #include "rmchart_cpp.h"
 
@@ -13,22 +14,28 @@ std::vector<std::string> TakeTraceLines() { return TraceSink::Instance().TakeCap
 void StopTraceCapture() { TraceSink::Instance().StopCapture(); }
 
 QImage LastImage(int32_t chartId) {
-  const ChartEntry* chart = Engine::Instance().Find(chartId);
-  return chart != nullptr ? chart->lastImage : QImage();
+  return CompanionCall(chartId, QImage(), [&] {
+    const ChartEntry* chart = Engine::Instance().Find(chartId);
+    return chart != nullptr ? chart->lastImage : QImage();
+  });
 }
 
 QImage RenderToImage(int32_t chartId, int32_t width, int32_t height) {
-  Engine& engine = Engine::Instance();
-  const ChartEntry* chart = engine.Find(chartId);
-  if (chart == nullptr || !SizeAllowed(width, height)) return {};
-  return engine.Render(*chart, QSize(width, height));
+  return CompanionCall(chartId, QImage(), [&] {
+    Engine& engine = Engine::Instance();
+    const ChartEntry* chart = engine.Find(chartId);
+    if (chart == nullptr || !SizeAllowed(width, height)) return QImage();
+    return engine.Render(*chart, QSize(width, height));
+  });
 }
 
 bool RenderToPainter(int32_t chartId, QPainter& painter, int32_t width, int32_t height) {
-  Engine& engine = Engine::Instance();
-  const ChartEntry* chart = engine.Find(chartId);
-  if (chart == nullptr || !SizeAllowed(width, height)) return false;
-  return engine.Render(*chart, painter, QSize(width, height));
+  return CompanionCall(chartId, false, [&] {
+    Engine& engine = Engine::Instance();
+    const ChartEntry* chart = engine.Find(chartId);
+    if (chart == nullptr || !SizeAllowed(width, height)) return false;
+    return engine.Render(*chart, painter, QSize(width, height));
+  });
 }
 
 }  // namespace rmc

@@ -43,4 +43,8 @@ FreshEngine::~FreshEngine() {
   CurrentPart<TraceSink>::Swap(trace);
 }
 
+std::size_t FreshEngine::KeptPictureCount() const { return state_->engine.pictures_.KeptCount(); }
+
+std::size_t FreshEngine::KeptPictureBytes() const { return state_->engine.pictures_.KeptBytes(); }
+
 }  // namespace rmc

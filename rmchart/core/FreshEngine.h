@@ -16,6 +16,8 @@
 // Internal to the engine's build and its tests: not part of rmchart.h or
 // rmchart_cpp.h, and not installed.
 
+#include <cstddef>
+
 namespace rmc {
 
 class FreshEngine {
@@ -24,6 +26,10 @@ class FreshEngine {
   ~FreshEngine();
   FreshEngine(const FreshEngine&) = delete;
   FreshEngine& operator=(const FreshEngine&) = delete;
+
+  // The background pictures this engine keeps decoded, and their bytes.
+  std::size_t KeptPictureCount() const;
+  std::size_t KeptPictureBytes() const;
 
  private:
   struct State;

@@ -10,6 +10,14 @@
  * is 0 is a Windows RGB value 0x00BBGGRR, drawn opaque; any other value is
  * ARGB 0xAARRGGBB. The reference is README.md and rmchart(3).
  *
+ * Threads: every call may be made from any thread, at the same time as
+ * others. Calls on one chart take turns; calls on different charts run side
+ * by side (drawing included). A chart with a window (made with a parent
+ * and exportOnly 0) belongs to its window's thread: from any other thread
+ * its calls, and RMC_CREATECHART or RMC_CREATECHARTFROMFILE with a parent
+ * of another thread, return RMC_E_THREAD and change nothing. Drawing needs
+ * a QGuiApplication in the process, whatever the thread.
+ *
  * Copyright (c) 2026 the RMChart demo authors. MIT licence (LICENSE).
  */
 
@@ -57,7 +65,10 @@ enum {
   RMC_E_NOWINDOW = -12,   /* the call needs a host window and has none */
   RMC_E_CLIPBOARD = -13,  /* the clipboard could not take the picture */
   RMC_E_ENCODE = -14,     /* the picture could not be encoded */
-  RMC_E_BUFFER = -15      /* the caller's buffer is too small (RMC_DRAW2BUFFER) */
+  RMC_E_BUFFER = -15,     /* the caller's buffer is too small (RMC_DRAW2BUFFER) */
+  RMC_E_NOMEMORY = -16,   /* the engine ran short of memory; nothing was changed */
+  RMC_E_THREAD = -17,     /* a chart with a window, called from another thread than the window's */
+  RMC_E_INTERNAL = -18    /* an unexpected failure inside the engine; nothing was changed */
 };
 
 /* Control styles (RMC_CREATECHART, RMC_SETCTRLSTYLE). */

@@ -3,6 +3,10 @@
 // export size), kept between draws. A kept layout is used only while the
 // model is equal to the one it was made from, field by field, so any change
 // to the chart makes a fresh one; nothing has to remember to invalidate it.
+//
+// Not locked itself: each chart has its own, used only under the chart's
+// lock (core/EngineCall.h), so two threads never lay out one chart's cache
+// at once.
 
 #include <QSize>
 #include <array>

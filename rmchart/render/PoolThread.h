@@ -14,8 +14,12 @@
 namespace rmc {
 
 // Calls `work` on a thread of the global pool and returns when it is done;
-// calls it right here when the caller already is a pool thread or the pool
-// has no free thread (so it can never wait for itself).
+// calls it right here when the caller already is a pool thread, the pool
+// has no free thread (so it can never wait for itself), or the thread the
+// pool meant to start does not come (Qt cannot always start one when memory
+// is short, and then never runs the task): a draw never waits on a thread
+// that does not exist. What `work` throws is thrown here, on the caller's
+// thread.
 void RunOnPoolThread(const std::function<void()>& work);
 
 }  // namespace rmc

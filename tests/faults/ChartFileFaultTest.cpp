@@ -99,14 +99,13 @@ TEST_F(ChartFileFault, SaveIntoAFolderWithoutWritePermissionIsRefused) {
 
 TEST_F(ChartFileFault, AChartTooLargeForAFileLeavesTheOlderFileWhole) {
   // The one failure where the file already exists and its folder takes new
-  // files: the chart's file would pass the engine's 64 MiB limit. Four
-  // regions whose footers are each as long as the engine takes a text make
-  // such a chart at once; the button saves it as it would any chart.
+  // files: the chart's file would pass the engine's 64 MiB limit. A region
+  // whose footer is as long as the engine takes a text, of a control byte
+  // the file writes as four ("\x01"), makes such a chart at once; the
+  // button saves it as it would any chart.
   const QByteArray older = MakeOlderFile();
-  const std::string footer(16 * 1024 * 1024, 'F');  // the longest text the engine takes
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_EQ(RMC_ADDREGION(ChartId(), 0, 0, 10, 10, footer.c_str(), 0), RMC_OK);
-  }
+  const std::string footer(16 * 1024 * 1024, '\x01');  // the longest text the engine takes
+  ASSERT_EQ(RMC_ADDREGION(ChartId(), 0, 0, 10, 10, footer.c_str(), 0), RMC_OK);
   const QStringList before = Entries();
 
   EXPECT_EQ(SaveAs("good.rmc"), RMC_E_TOOLONG);

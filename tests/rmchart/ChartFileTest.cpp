@@ -211,16 +211,10 @@ TEST_F(ChartFileTest, BadTargetsGiveIoErrorAndLeaveNothing) {
 TEST_F(ChartFileTest, FailedWriteKeepsTheOldFile) {
   const QString name = QString::fromStdString(file_);
   WriteRaw(name, "old contents\n");
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit tight = saved;
-  tight.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-  const int32_t written = RMC_WRITERMCFILE(kChart, file_.c_str());
-  const int32_t jpeg = RMC_DRAW2FILE(kChart, file_.c_str(), 100, 100, 90);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, oldHandler);
+  const auto [written, jpeg] = WithFileSizeLimit(64, [&] {
+    const int32_t chartFile = RMC_WRITERMCFILE(kChart, file_.c_str());
+    return std::pair(chartFile, RMC_DRAW2FILE(kChart, file_.c_str(), 100, 100, 90));
+  });
   EXPECT_EQ(written, RMC_E_IO);
   EXPECT_EQ(jpeg, RMC_E_IO);
   EXPECT_EQ(ReadFile(name), "old contents\n");

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -77,6 +80,24 @@ class EngineTest : public ::testing::Test {
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  // Runs `write` with the file size limit at `bytes` (a full disk, as far
+  // as a writer can tell; root is held to it as well) and SIGXFSZ ignored,
+  // in this process and in the processes it starts, so a write past it
+  // fails with EFBIG instead of stopping the process.
+  template <class Write>
+  static auto WithFileSizeLimit(rlim_t bytes, Write write) {
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const auto result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
   }
 
   std::string Path(const char* leaf) const { return dir_.filePath(leaf).toStdString(); }

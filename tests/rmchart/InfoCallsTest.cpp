@@ -20,17 +20,17 @@ TEST_F(InfoCallsTest, VersionIsTheHeadersAndThePackages) {
 
 TEST_F(InfoCallsTest, EveryResultCodeHasItsOwnFixedText) {
   std::set<std::string> texts;
-  for (int32_t code = RMC_OK; code >= RMC_E_BUFFER; --code) {
+  for (int32_t code = RMC_OK; code >= RMC_E_INTERNAL; --code) {
     const char* text = RMC_ERRORTEXT(code);
     ASSERT_NE(text, nullptr) << code;
     EXPECT_GT(std::string(text).size(), 5u) << code;
     EXPECT_EQ(RMC_ERRORTEXT(code), text) << "static storage: the same text every time";
     texts.insert(text);
   }
-  EXPECT_EQ(texts.size(), 16u) << "no two codes share a text";
+  EXPECT_EQ(texts.size(), 19u) << "no two codes share a text";
   EXPECT_STREQ(RMC_ERRORTEXT(RMC_OK), "success");
   EXPECT_STREQ(RMC_ERRORTEXT(RMC_E_NOCHART), "no chart with this id");
-  for (const int32_t unknown : {1, 37, -16, INT32_MIN}) {
+  for (const int32_t unknown : {1, 37, -19, INT32_MIN}) {
     EXPECT_STREQ(RMC_ERRORTEXT(unknown), "unknown result code") << unknown;
   }
 }

@@ -80,5 +80,62 @@ TEST_F(RegionNumberTest, NegativeSizesAreKeptAsGiven) {
   EXPECT_NE(Snapshot().find("region 1 10 35 -5 -5 0\n"), std::string::npos);
 }
 
+// A chart saved in one process and loaded in the next: regions added to it
+// then must not take the numbers it already has, or its next file would
+// hold two regions of one number, which the reader refuses.
+TEST_F(RegionNumberTest, LoadingMovesTheSequencePastTheFilesNumbers) {
+  ASSERT_EQ(MakeChart(), RMC_OK);                               // 1
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2
+  const std::string file = Path("saved.rmc");
+  ASSERT_EQ(RMC_WRITERMCFILE(kChart, file.c_str()), RMC_OK);
+  StartAfresh();  // a new process
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, kChart, 0, 0, 1, file.c_str()), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 3, not 1
+  EXPECT_EQ(AddRedPie(kChart, 3), RMC_OK);
+  const std::string again = Path("again.rmc");
+  ASSERT_EQ(RMC_WRITERMCFILE(kChart, again.c_str()), RMC_OK);
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, 20002, 0, 0, 1, again.c_str()), RMC_OK);
+  const std::string loaded = Snapshot(20002);
+  const std::string own = Snapshot(kChart);
+  EXPECT_EQ(loaded.substr(loaded.find("colors")), own.substr(own.find("colors")));
+
+  // A file of higher numbers moves the sequence further; a lower one does
+  // not move it back.
+  std::string high = ReadFile(QString::fromStdString(file));
+  const std::size_t at = high.find("region 2 ");
+  ASSERT_NE(at, std::string::npos);
+  high.replace(at, 9, "region 70 ");
+  const std::string highFile = Path("high.rmc");
+  WriteRaw(QString::fromStdString(highFile), high);
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, 30003, 0, 0, 1, highFile.c_str()), RMC_OK);
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, 30004, 0, 0, 1, file.c_str()), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(30004, 0, 0, 1, 1, "", 0), RMC_OK);
+  EXPECT_EQ(AddRedPie(30004, 71), RMC_OK);
+}
+
+// The sequence ends at the largest int32: past it a region call is refused
+// (and adds nothing) instead of coming round to numbers in use.
+TEST_F(RegionNumberTest, TheSequenceIsRefusedWhenUsedUpAndNeverWraps) {
+  ASSERT_EQ(MakeChart(), RMC_OK);
+  const std::string file = Path("last.rmc");
+  ASSERT_EQ(RMC_WRITERMCFILE(kChart, file.c_str()), RMC_OK);
+  std::string last = ReadFile(QString::fromStdString(file));
+  const std::size_t at = last.find("region 1 ");
+  ASSERT_NE(at, std::string::npos);
+  last.replace(at, 9, "region 2147483646 ");
+  WriteRaw(QString::fromStdString(file), last);
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, kChart, 0, 0, 1, file.c_str()), RMC_OK);
+  ASSERT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_OK);  // 2147483647
+  EXPECT_EQ(AddRedPie(kChart, 2147483647), RMC_OK);
+  const std::string full = Snapshot();
+  RMC_RegionRecord record{};
+  EXPECT_EQ(RMC_ADDREGION(kChart, 0, 0, 1, 1, "", 0), RMC_E_TOOLONG);
+  EXPECT_EQ(RMC_ADDREGIONI(kChart, &record), RMC_E_TOOLONG);
+  EXPECT_EQ(RMC_ADDREGION(999, 0, 0, 1, 1, "", 0), RMC_E_NOCHART) << "other faults come first";
+  EXPECT_EQ(Snapshot(), full);
+  EXPECT_EQ(AddRedPie(kChart, -2147483648), RMC_E_NOREGION);
+  ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, 20002, 0, 0, 1, Path("snapshot.rmc").c_str()), RMC_OK);
+}
+
 }  // namespace
 }  // namespace rmctest

@@ -3,10 +3,12 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <vector>
+
+#include "AtomicFile.h"
+#include "ErrorDetail.h"
 
 namespace {
 
@@ -103,11 +105,12 @@ bool WriteOutput(const QString& name, const QByteArray& bytes) {
     }
     return true;
   }
-  // Whole or not at all: the old file stays unless every byte was written.
-  QSaveFile file(name);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    Fail(QStringLiteral("%1: cannot be written: %2").arg(name, file.errorString()));
+  // Through the engine's own writer: whole or not at all, never over a
+  // device, FIFO or socket, the old file's mode kept.
+  rmc::ClearErrorDetail();
+  if (rmc::WriteFileAtomically(name, bytes) != RMC_OK) {
+    Fail(QStringLiteral("%1: cannot be written: %2")
+             .arg(name, QString::fromStdString(rmc::ErrorDetail())));
     return false;
   }
   return true;
