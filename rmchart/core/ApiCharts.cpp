@@ -15,7 +15,7 @@
 #include "GuiApplication.h"
 #include "ModelRules.h"
 #include "PictureEncoder.h"
-#include "QtString.h"
+#include "ModelText.h"
 #include "TraceLine.h"
 #include "TraceSink.h"
 
@@ -163,7 +163,7 @@ int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t
     SetErrorDetail("the file name is empty");
     return RMC_E_IO;
   }
-  const QString qname = FromModelText(name);
+  const QString qname = ModelText(name);
   QByteArray bytes;
   if (const int32_t r = EncodePicture(engine, *chart, PictureFormatOfName(qname),
                                       QSize(width, height), quality, bytes);

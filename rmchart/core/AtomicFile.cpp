@@ -4,7 +4,7 @@
 #include <cerrno>
 
 #include "ErrorDetail.h"
-#include "QtString.h"
+#include "ModelText.h"
 #include "rmchart.h"
 
 #if defined(Q_OS_UNIX)
@@ -243,7 +243,7 @@ int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
 
 int32_t WriteFileAtomically(const std::string& utf8Name, const QByteArray& bytes) {
   if (utf8Name.empty()) return Refuse("the file name is empty");
-  return WriteFileBytes(QFile::encodeName(FromModelText(utf8Name)), bytes);
+  return WriteFileBytes(QFile::encodeName(ModelText(utf8Name)), bytes);
 }
 
 int32_t WriteFileAtomically(const QString& name, const QByteArray& bytes) {

@@ -8,7 +8,7 @@
 #include "Limits.h"
 #include "ModelRules.h"
 #include "ErrorDetail.h"
-#include "QtString.h"
+#include "ModelText.h"
 #include "TextEscape.h"
 
 namespace rmc {
@@ -383,7 +383,7 @@ int32_t LoadChartFile(const std::string& utf8Name, ChartModel& chart) {
     SetErrorDetail("the file name is empty");
     return RMC_E_IO;
   }
-  const QString name = FromModelText(utf8Name);
+  const QString name = ModelText(utf8Name);
   // Only a plain file: opening a pipe or a device could wait for ever.
   const QFileInfo info(name);
   if (!info.isFile()) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Limits.h"
-#include "QtString.h"
+#include "ModelText.h"
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ QImage PictureCache::Get(const std::string& name, int32_t user) {
     Release(user);
     return {};
   }
-  const QString fileName = ResolvePicture(FromModelText(name));
+  const QString fileName = ResolvePicture(ModelText(name));
   FileIdentity id;
   if (fileName.isEmpty() || !IdentityOf(fileName, id)) {
     Release(user);

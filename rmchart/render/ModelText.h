@@ -1,6 +1,6 @@
 #pragma once
-// A chart model's text (UTF-8, ChartModel.h) as the QString that layout
-// measures and paint draws.
+// A chart model's text (UTF-8, ChartModel.h: labels, captions, file and
+// picture names) as the QString that layout, paint and the file calls use.
 
 #include <QString>
 #include <string_view>

@@ -84,7 +84,9 @@ class NoMemoryTest : public ::testing::Test {
       const int32_t rc = call();
       allocationsLeft = -1;
       if (rc == RMC_OK) {
-        if (!changes) EXPECT_EQ(Bytes(), before) << what;
+        if (!changes) {
+          EXPECT_EQ(Bytes(), before) << what;
+        }
         return;
       }
       ASSERT_EQ(rc, RMC_E_NOMEMORY) << what << " with allocation " << fail << " failing";
