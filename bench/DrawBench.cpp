@@ -1,96 +1,123 @@
 // Redraw and export of the start-up chart through the C API, and the redraw
 // after a change: an explode step (a press on the chart) and a new data
-// string (the data entry window's "Set data"). The paint runs on a pool
-// thread, so the calling thread's CPU time says little: every case here
-// is sized and reported by wall time.
+// string (the data entry window's "Set data"). The same explode step on the
+// flat, opaque gradient doughnut (style 56) draws the picture the Qt Charts
+// peer draws. The paint runs on a pool thread, so every case here is sized
+// and reported by wall time.
 
-#include <benchmark/benchmark.h>
+#include "DrawBench.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "DataText.h"
+#include "JpegEncoder.h"
 #include "PeerPie.h"
 #include "PieOnHost.h"
 #include "StartupChart.h"
 #include "TData.h"
 #include "core/FreshEngine.h"
 #include "rmchart.h"
+#include "rmchart_cpp.h"
 
+namespace bench {
 namespace {
 
-void BM_Redraw(benchmark::State& state) {
-  const rmc::FreshEngine engine;
-  const int32_t id = bench::kStartupChartId;
-  if (bench::CreateStartupChart(id) != RMC_OK) {
-    state.SkipWithError("the start-up chart could not be built");
-    return;
-  }
-  for (auto _ : state) {
-    if (RMC_DRAW(id) != RMC_OK) {
-      state.SkipWithError("RMC_DRAW failed");
-      break;
-    }
-  }
+// The start-up chart on an engine of its own, kept alive by the step.
+std::shared_ptr<rmc::FreshEngine> StartupChart(int32_t style = 58, int32_t lucent = 1) {
+  auto engine = std::make_shared<rmc::FreshEngine>();
+  const int32_t id = kStartupChartId;
+  if (CreateStartupChart(id) != RMC_OK) return nullptr;
+  if (style != 58 && RMC_SETSERIESSTYLE(id, kPieRegion, 1, style) != RMC_OK) return nullptr;
+  if (lucent != 1 && RMC_SETSERIESLUCENT(id, kPieRegion, 1, lucent) != RMC_OK) return nullptr;
+  if (RMC_DRAW(id) != RMC_OK) return nullptr;
+  return engine;
 }
-BENCHMARK(BM_Redraw)->Name("redraw")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+Steps Redraw() {
+  auto engine = StartupChart();
+  if (!engine) return {};
+  return {[engine] { return RMC_DRAW(kStartupChartId) == RMC_OK; }, {}};
+}
 
 // What a press on the chart does: the next explode mode (1 to 4, then 1
 // again), then a draw. Every draw has a model unlike the last one.
-void BM_RedrawAfterExplodeStep(benchmark::State& state) {
-  const rmc::FreshEngine engine;
-  const int32_t id = bench::kStartupChartId;
-  if (bench::CreateStartupChart(id) != RMC_OK) {
-    state.SkipWithError("the start-up chart could not be built");
-    return;
-  }
-  int32_t mode = 0;
-  for (auto _ : state) {
-    mode = mode % peer::kExplodeCycle + 1;
-    if (RMC_SETSERIESEXPLODEMODE(id, bench::kPieRegion, 1, mode) != RMC_OK ||
-        RMC_DRAW(id) != RMC_OK) {
-      state.SkipWithError("the explode step failed");
-      break;
-    }
-  }
+Steps ExplodeStep(int32_t style, int32_t lucent) {
+  auto engine = StartupChart(style, lucent);
+  if (!engine) return {};
+  auto mode = std::make_shared<int32_t>(0);
+  return {[engine, mode] {
+            *mode = *mode % peer::kExplodeCycle + 1;
+            return RMC_SETSERIESEXPLODEMODE(kStartupChartId, kPieRegion, 1, *mode) == RMC_OK &&
+                   RMC_DRAW(kStartupChartId) == RMC_OK;
+          },
+          {}};
 }
-BENCHMARK(BM_RedrawAfterExplodeStep)->Name("redraw/explode")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // What "Set data" does: a 4-slice data string through the pie series on a
 // real chart host (reader, library calls, draw). Two strings take turns, so
 // every draw shows other slices than the last.
-void BM_RedrawAfterDataString(benchmark::State& state) {
-  bench::PieOnHost chart;
-  const std::array<std::string, 2> texts = {bench::ChangeDataString(0), bench::ChangeDataString(1)};
-  std::size_t turn = 0;
-  for (auto _ : state) {
-    // The pie takes its part of the value, so each call gets a fresh one
-    // (a copy of a short text: nothing next to the draw).
-    TData value = TData::String(texts[turn++ % texts.size()]);
-    chart.Pie().doSetDataStr(value, 0);
-  }
-  if (chart.Pie().SliceCount() != 4) state.SkipWithError("the pie did not take the four slices");
+Steps DataStep() {
+  auto chart = std::make_shared<PieOnHost>();
+  const std::array<std::string, 2> texts = {ChangeDataString(0), ChangeDataString(1)};
+  auto turn = std::make_shared<std::size_t>(0);
+  return {[chart, texts, turn] {
+            // The pie takes its part of the value, so each call gets a fresh
+            // one (a copy of a short text: nothing next to the draw).
+            TData value = TData::String(texts[(*turn)++ % texts.size()]);
+            chart->Pie().doSetDataStr(value, 0);
+            return chart->Pie().SliceCount() == 4;
+          },
+          {}};
 }
-BENCHMARK(BM_RedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_Export(benchmark::State& state) {
-  const rmc::FreshEngine engine;
-  const int32_t id = bench::kStartupChartId;
-  if (bench::CreateStartupChart(id) != RMC_OK) {
-    state.SkipWithError("the start-up chart could not be built");
-    return;
-  }
-  const QByteArray path = QDir::temp().filePath(QStringLiteral("rmchart_bench.jpg")).toLocal8Bit();
-  for (auto _ : state) {
-    if (RMC_DRAW2FILE(id, path.constData(), 350, 350, 75) != RMC_OK) {
-      state.SkipWithError("RMC_DRAW2FILE failed");
-      break;
-    }
-  }
-  QFile::remove(QString::fromLocal8Bit(path));
+Steps Export() {
+  auto engine = StartupChart();
+  if (!engine) return {};
+  const QString file = QDir::temp().filePath(QStringLiteral("rmchart_bench.jpg"));
+  const QByteArray path = file.toLocal8Bit();
+  // The file is removed when the last copy of the step goes.
+  auto cleanup = std::shared_ptr<void>(nullptr, [file](void*) { QFile::remove(file); });
+  return {[engine, path, cleanup] {
+            return RMC_DRAW2FILE(kStartupChartId, path.constData(), peer::kExportSize,
+                                 peer::kExportSize, peer::kJpegQuality) == RMC_OK;
+          },
+          [file] { return double(QFileInfo(file).size()); }};
 }
-BENCHMARK(BM_Export)->Name("export")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The export without the file: the picture rendered at the export size and
+// encoded as the export encodes it.
+Steps ExportToMemory() {
+  auto engine = StartupChart();
+  if (!engine) return {};
+  auto size = std::make_shared<qsizetype>(0);
+  return {[engine, size] {
+            const QImage picture =
+                rmc::RenderToImage(kStartupChartId, peer::kExportSize, peer::kExportSize);
+            const QByteArray bytes = rmc::EncodeJpeg(picture, peer::kJpegQuality);
+            *size = bytes.size();
+            return !bytes.isEmpty();
+          },
+          [size] { return double(*size); }};
+}
 
 }  // namespace
+
+const std::vector<StepCase>& DrawCases() {
+  static const std::vector<StepCase> cases = {
+      {"redraw", Redraw},
+      {"redraw/explode", [] { return ExplodeStep(58, 1); }},
+      {"redraw/explode/flat", [] { return ExplodeStep(56, 0); }},
+      {"redraw/data", DataStep},
+      {"export", Export},
+      {"export/memory", ExportToMemory},
+  };
+  return cases;
+}
+
+}  // namespace bench

@@ -109,7 +109,7 @@ else()
   set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), ${rmchart_runtime_depends}")
   set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6svg6 (>= 6.4)")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6svg6 (>= 6.4), libjpeg62-turbo")
 endif()
 
 # librmchart1 announces its library to dpkg-shlibdeps of other packages

@@ -14,7 +14,9 @@
 // children cover whole (a scroll area under its viewport). The clock is the one
 // bench/compare reads before it starts the program, so no polling delay
 // enters the time. The program itself is not changed: ours and its peers
-// are measured alike.
+// are measured alike. With FRAME_PROBE_EXIT set, the program ends right
+// after its first complete frame (for counting its instructions to that
+// frame under callgrind).
 
 #include <fcntl.h>
 #include <time.h>
@@ -31,6 +33,7 @@
 namespace {
 
 int g_out = -1;
+bool g_exitAtFrame = false;
 
 void Report(int painted, int shown) {
   timespec now{};
@@ -85,6 +88,7 @@ class FrameWatch : public QObject {
       if (painted_.contains(w)) ++painted;
     }
     Report(painted, shown);
+    if (g_exitAtFrame && painted == shown) _exit(0);
     return true;  // delivered above
   }
 
@@ -102,6 +106,7 @@ struct Loader {
     const char* path = std::getenv("FRAME_PROBE_FILE");
     if (path == nullptr || *path == '\0') return;
     g_out = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    g_exitAtFrame = std::getenv("FRAME_PROBE_EXIT") != nullptr;
     if (g_out >= 0) qAddPreRoutine(Install);
   }
 } g_loader;

@@ -2,20 +2,23 @@
 // QImage, timed with Google Benchmark. Redraw paints the laid-out scene into
 // an image of the chart's size; the redraws after a change first pull out the
 // next slice (setExploded) or replace the series' slices with the other data
-// set, and let the chart lay itself out again. Export paints the chart, laid
-// out once at the export size, into a new image and writes it as a JPEG:
-// plainly with QImage::save, and durably through QSaveFile, whose commit
-// syncs the file before it renames it over the old one, as the engine does.
-
-#include <benchmark/benchmark.h>
+// set, and let the chart lay itself out again; one of them paints on a pool
+// thread, as the engine does. Export paints the chart, laid out once at the
+// export size, into a new image and writes it as a JPEG: plainly, durably,
+// or into memory. `--count CASE N` counts a case's instructions
+// (StepCount.h).
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QDir>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -23,9 +26,11 @@
 #include <QtCharts/QPieSlice>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #include "PeerPie.h"
+#include "StepCount.h"
 
 namespace {
 
@@ -110,6 +115,10 @@ class PeerChart {
     side_ = side;
   }
 
+  // Brings the scene's item index up to date here: painting does it
+  // otherwise, and the index's timer belongs to this thread.
+  void SettleIndex() { (void)scene_.items(QRectF(0, 0, side_, side_)); }
+
   void Paint(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -124,83 +133,125 @@ class PeerChart {
   int side_ = 0;
 };
 
-void BM_QtChartsRedraw(benchmark::State& state) {
-  PeerChart chart;
-  QImage image(peer::kRedrawSize, peer::kRedrawSize, QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
+// The chart painted on a thread of Qt's global pool while the calling
+// thread waits, as the engine paints: Qt's raster fills then run inline
+// instead of being handed out to its own fill threads. The scene is not
+// touched by the calling thread meanwhile.
+void PaintOnPoolThread(PeerChart& chart, QImage& image) {
+  chart.SettleIndex();
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
     image.fill(Qt::white);
     chart.Paint(image);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+    done.release();
+  });
+  done.acquire();
 }
-BENCHMARK(BM_QtChartsRedraw)->Name("redraw")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_QtChartsRedrawAfterExplodeStep(benchmark::State& state) {
-  PeerChart chart;
-  QImage image(peer::kRedrawSize, peer::kRedrawSize, QImage::Format_ARGB32_Premultiplied);
-  int index = -1;
-  for (auto _ : state) {
-    index = (index + 1) % peer::kExplodeCycle;
-    chart.Explode(index);
-    image.fill(Qt::white);
-    chart.Paint(image);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+bench::Steps Redraw() {
+  auto chart = std::make_shared<PeerChart>();
+  auto image = std::make_shared<QImage>(peer::kRedrawSize, peer::kRedrawSize,
+                                        QImage::Format_ARGB32_Premultiplied);
+  return {[chart, image] {
+            image->fill(Qt::white);
+            chart->Paint(*image);
+            return true;
+          },
+          {}};
 }
-BENCHMARK(BM_QtChartsRedrawAfterExplodeStep)
-    ->Name("redraw/explode")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
 
-void BM_QtChartsRedrawAfterDataString(benchmark::State& state) {
-  PeerChart chart;
+// setExploded on the next slice (the others back in), posted events, the
+// scene painted: here, or on a pool thread.
+bench::Steps ExplodeStep(bool onPoolThread) {
+  auto chart = std::make_shared<PeerChart>();
+  auto image = std::make_shared<QImage>(peer::kRedrawSize, peer::kRedrawSize,
+                                        QImage::Format_ARGB32_Premultiplied);
+  auto index = std::make_shared<int>(-1);
+  return {[chart, image, index, onPoolThread] {
+            *index = (*index + 1) % peer::kExplodeCycle;
+            chart->Explode(*index);
+            if (onPoolThread) {
+              PaintOnPoolThread(*chart, *image);
+            } else {
+              image->fill(Qt::white);
+              chart->Paint(*image);
+            }
+            return true;
+          },
+          {}};
+}
+
+bench::Steps DataStep() {
+  auto chart = std::make_shared<PeerChart>();
   const std::array<std::array<PeerSlice, 4>, 2> sets = {DataSet(0), DataSet(1)};
-  QImage image(peer::kRedrawSize, peer::kRedrawSize, QImage::Format_ARGB32_Premultiplied);
-  size_t turn = 0;
-  for (auto _ : state) {
-    chart.SetSlices(sets[turn++ % sets.size()]);
-    image.fill(Qt::white);
-    chart.Paint(image);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  auto image = std::make_shared<QImage>(peer::kRedrawSize, peer::kRedrawSize,
+                                        QImage::Format_ARGB32_Premultiplied);
+  auto turn = std::make_shared<size_t>(0);
+  return {[chart, sets, image, turn] {
+            chart->SetSlices(sets[(*turn)++ % sets.size()]);
+            image->fill(Qt::white);
+            chart->Paint(*image);
+            return true;
+          },
+          {}};
 }
-BENCHMARK(BM_QtChartsRedrawAfterDataString)->Name("redraw/data")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_QtChartsExport(benchmark::State& state) {
-  PeerChart chart;
-  chart.Resize(peer::kExportSize);  // laid out once: the peer's cheapest export
-  const QString path = QDir::temp().filePath(QStringLiteral("qtcharts_pie_bench.jpg"));
-  for (auto _ : state) {
-    QImage image(peer::kExportSize, peer::kExportSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    chart.Paint(image);
-    if (!image.save(path, "JPG", peer::kJpegQuality)) {
-      state.SkipWithError("could not write the JPEG");
-      break;
-    }
-  }
-  QFile::remove(path);
+// The chart, laid out once at the export size (the peer's cheapest export),
+// painted into a new image each time.
+QImage ExportPicture(PeerChart& chart) {
+  QImage image(peer::kExportSize, peer::kExportSize, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  chart.Paint(image);
+  return image;
 }
-BENCHMARK(BM_QtChartsExport)->Name("export")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void BM_QtChartsDurableExport(benchmark::State& state) {
-  PeerChart chart;
-  chart.Resize(peer::kExportSize);
-  const QString path = QDir::temp().filePath(QStringLiteral("qtcharts_pie_bench_durable.jpg"));
-  for (auto _ : state) {
-    QImage image(peer::kExportSize, peer::kExportSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    chart.Paint(image);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", peer::kJpegQuality) ||
-        !file.commit()) {
-      state.SkipWithError("could not write the JPEG");
-      break;
-    }
-  }
-  QFile::remove(path);
+// Written plainly with QImage::save (no sync, in place), or durably through
+// QSaveFile, whose commit syncs the file before it renames it over the old
+// one, as the engine does.
+bench::Steps Export(bool durable) {
+  auto chart = std::make_shared<PeerChart>();
+  chart->Resize(peer::kExportSize);
+  const QString path = QDir::temp().filePath(
+      durable ? QStringLiteral("qtcharts_pie_bench_durable.jpg") : QStringLiteral("qtcharts_pie_bench.jpg"));
+  auto cleanup = std::shared_ptr<void>(nullptr, [path](void*) { QFile::remove(path); });
+  return {[chart, path, durable, cleanup] {
+            const QImage image = ExportPicture(*chart);
+            if (!durable) return image.save(path, "JPG", peer::kJpegQuality);
+            QSaveFile file(path);
+            return file.open(QIODevice::WriteOnly) &&
+                   image.save(&file, "JPG", peer::kJpegQuality) && file.commit();
+          },
+          [path] { return double(QFileInfo(path).size()); }};
 }
-BENCHMARK(BM_QtChartsDurableExport)->Name("export/durable")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same picture encoded into memory: no file.
+bench::Steps ExportToMemory() {
+  auto chart = std::make_shared<PeerChart>();
+  chart->Resize(peer::kExportSize);
+  auto size = std::make_shared<qsizetype>(0);
+  return {[chart, size] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            const bool ok = ExportPicture(*chart).save(&buffer, "JPG", peer::kJpegQuality);
+            *size = bytes.size();
+            return ok;
+          },
+          [size] { return double(*size); }};
+}
+
+const std::vector<bench::StepCase>& Cases() {
+  static const std::vector<bench::StepCase> cases = {
+      {"redraw", Redraw},
+      {"redraw/explode", [] { return ExplodeStep(false); }},
+      {"redraw/explode/pool", [] { return ExplodeStep(true); }},
+      {"redraw/data", DataStep},
+      {"export", [] { return Export(false); }},
+      {"export/durable", [] { return Export(true); }},
+      {"export/memory", ExportToMemory},
+  };
+  return cases;
+}
 
 }  // namespace
 
@@ -215,6 +266,8 @@ int main(int argc, char** argv) {
     chart.Paint(image);
     return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   }
+  if (const int status = bench::MaybeCountSteps(argc, argv, Cases()); status >= 0) return status;
+  bench::RegisterStepCases(Cases());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,7 @@
 #include "Colors.h"
 #include "Engine.h"
 #include "GuiApplication.h"
+#include "JpegEncoder.h"
 #include "rmchart.h"
 
 namespace rmc {
@@ -126,8 +127,11 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
       if (format == PictureFormat::Png) {
         done = WriteRaster(picture, "png", -1, buffer);
       } else if (format == PictureFormat::Jpeg) {
-        done = WriteRaster(OnBitmapBackground(picture, chart.model.bitmapBgColor), "jpg",
-                           std::clamp(quality, 1, 100), buffer);
+        // Qt's own writer's bytes, through libjpeg-turbo directly.
+        buffer.close();
+        bytes = EncodeJpeg(OnBitmapBackground(picture, chart.model.bitmapBgColor),
+                           std::clamp(quality, 1, 100));
+        done = !bytes.isEmpty();
       } else {
         const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         if (argb.isNull()) return RMC_E_ENCODE;

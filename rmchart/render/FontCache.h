@@ -15,6 +15,8 @@ struct FontKey {
   QString family;
   double points = 8;  // at 96 dpi
   bool bold = false;
+
+  bool operator==(const FontKey&) const = default;
 };
 
 struct CachedFont {

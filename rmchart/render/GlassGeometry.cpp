@@ -68,9 +68,46 @@ void ForEachPart(double a, double span, double lo, double hi, F&& f) {
   }
 }
 
+// Everything the glass of one slice is made from.
+struct GlassKey {
+  QPointF center;  // of the slice's top, pulled out or not
+  double rx = 0, ry = 0, depth = 0, holeRatio = 0, start = 0, span = 0;
+  bool operator==(const GlassKey&) const = default;
+};
+
+std::vector<QPolygonF> MakeGlass(const PieGeom& g, const SliceGeom& s);
+
+// The glass of the last slices drawn on this thread. An explode step moves
+// one or two slices: the others keep their glass, and a slice pulled out
+// again where it was finds its own.
+struct GlassMemo {
+  static constexpr std::size_t kKept = 16;
+  std::vector<std::pair<GlassKey, std::vector<QPolygonF>>> kept;
+  std::size_t next = 0;  // the slot a new entry takes once every slot is used
+
+  const std::vector<QPolygonF>& Get(const PieGeom& g, const SliceGeom& s) {
+    const GlassKey key{g.center + s.offset, g.rx, g.ry, g.depth, g.holeRatio, s.start, s.span};
+    for (const auto& [k, glass] : kept)
+      if (k == key) return glass;
+    if (kept.size() < kKept) return kept.emplace_back(key, MakeGlass(g, s)).second;
+    auto& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = {key, MakeGlass(g, s)};
+    return slot.second;
+  }
+};
+
 }  // namespace
 
 std::vector<QPolygonF> HiddenWallGlass(const PieGeom& g, const SliceGeom& s) {
+  // Painting threads keep their own, so no lock is taken.
+  thread_local GlassMemo memo;
+  return memo.Get(g, s);
+}
+
+namespace {
+
+std::vector<QPolygonF> MakeGlass(const PieGeom& g, const SliceGeom& s) {
   std::vector<QPolygonF> out;
   if (g.depth <= 0 || s.span <= 0) return out;
   const QPointF c = g.center + s.offset;
@@ -108,4 +145,5 @@ std::vector<QPolygonF> HiddenWallGlass(const PieGeom& g, const SliceGeom& s) {
   return out;
 }
 
+}  // namespace
 }  // namespace rmc

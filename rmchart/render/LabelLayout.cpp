@@ -45,7 +45,7 @@ struct Ink {
   QColor color;
   bool plate = false;
 };
-Ink InkFor(const std::vector<QColor>& under) {
+Ink PickInk(const std::vector<QColor>& under) {
   const QColor usual = ContrastText(under.front());
   const QColor other = usual == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
   auto worst = [&](const QColor& ink) {
@@ -56,6 +56,29 @@ Ink InkFor(const std::vector<QColor>& under) {
   if (worst(usual) >= kLeastContrast) return {usual};
   if (worst(other) >= kLeastContrast) return {other};
   return {worst(usual) >= worst(other) ? usual : other, true};
+}
+
+// The same, kept per thread for the last colours asked about: the solver
+// places the same labels over the same shades for every candidate it
+// tries, and an explode step leaves most slices where they were.
+Ink InkFor(const std::vector<QColor>& under) {
+  struct Kept {
+    std::vector<QColor> under;
+    Ink ink;
+  };
+  static constexpr std::size_t kKept = 64;
+  thread_local std::vector<Kept> kept;
+  thread_local std::size_t next = 0;
+  for (const Kept& k : kept)
+    if (k.under == under) return k.ink;
+  const Ink ink = PickInk(under);
+  if (kept.size() < kKept) {
+    kept.push_back({under, ink});
+  } else {
+    kept[next] = {under, ink};
+    next = (next + 1) % kKept;
+  }
+  return ink;
 }
 
 // `base` darkened (under white text) or lightened (under black) until the

@@ -1,6 +1,8 @@
 #pragma once
 // What layout decides and paint draws: positions in logical pixels, angles in
 // screen degrees (0 at three o'clock, growing clockwise, so 90 points down).
+// Every part compares field by field, so a kept picture of some parts can
+// tell whether it still shows them.
 
 #include <QColor>
 #include <QPointF>
@@ -23,6 +25,8 @@ struct SliceGeom {
   QColor color;            // with the lucent alpha applied
   QPointF offset;          // pulled-out displacement of the whole slice
   bool exploded = false;
+
+  bool operator==(const SliceGeom&) const = default;
 };
 
 struct LabelGeom {
@@ -37,6 +41,8 @@ struct LabelGeom {
   QPointF rimPoint;      // leader line: from the rim ...
   QPointF elbow;         // ... out to here ...
   QPointF end;           // ... and on to the box
+
+  bool operator==(const LabelGeom&) const = default;
 };
 
 struct PieGeom {
@@ -52,6 +58,8 @@ struct PieGeom {
   FontKey labelFont;
   QColor outlineColor;   // of the empty outline
   QRectF footprint;      // everything the pie covers, pulled-out slices included
+
+  bool operator==(const PieGeom&) const = default;
 };
 
 struct LegendEntryGeom {
@@ -59,6 +67,8 @@ struct LegendEntryGeom {
   QRectF textBox;
   QString text;
   QColor color;
+
+  bool operator==(const LegendEntryGeom&) const = default;
 };
 
 struct LegendGeom {
@@ -73,6 +83,8 @@ struct LegendGeom {
   QString moreText;      // "+N more" when not every entry fits
   QRectF moreBox;
   bool plate = false;    // unframed over a picture: the entries stand on a plate
+
+  bool operator==(const LegendGeom&) const = default;
 };
 
 struct CaptionGeom {
@@ -82,6 +94,8 @@ struct CaptionGeom {
   QColor bgColor;
   QColor textColor;
   FontKey font;
+
+  bool operator==(const CaptionGeom&) const = default;
 };
 
 struct RegionGeom {
@@ -96,6 +110,8 @@ struct RegionGeom {
   QRectF plotArea;       // what is left for the pies after caption, footer, legend
   std::vector<PieGeom> pies;
   LegendGeom legend;
+
+  bool operator==(const RegionGeom&) const = default;
 };
 
 struct ChartGeom {
@@ -104,6 +120,8 @@ struct ChartGeom {
   CtrlStyle ctrlStyle = CtrlStyle::Flat;
   QColor bgColor;
   std::vector<RegionGeom> regions;
+
+  bool operator==(const ChartGeom&) const = default;
 };
 
 }  // namespace rmc

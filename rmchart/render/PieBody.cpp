@@ -109,8 +109,7 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
       if (labels && p.labelled && WantsLabel(span)) {
         LabelRequest r;
         r.sliceIndex = g.slices.size() - 1;
-        const QString name = i < p.q->labels.size() ? ModelText(p.q->labels[i]) : QString();
-        r.lines = TextLines(LabelText(p.ls, v, p.sum, name));
+        r.lines = p.labelLines[i - p.first];
         r.value = v;
         r.forceOutside = p.ls.outside;
         requests.push_back(std::move(r));

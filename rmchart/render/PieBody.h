@@ -32,6 +32,9 @@ struct PiePlan {
   PieShape shape;
   bool labelled = false;
   TextWidths* widths = nullptr;
+  // Each slice's label text as lines, by slice index from `first`: the same
+  // for every size and place the solver tries, so made once per plan.
+  std::vector<QStringList> labelLines;
 };
 
 // The largest radius whose pie fits in `w` x `h`.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ModelText.h"
 #include "PieBody.h"
 #include "PieSolver.h"
+#include "TextRules.h"
 
 namespace rmc {
 
@@ -47,6 +49,15 @@ PieLayout LayoutPie(const PieRequest& q, const QRectF& areaIn) {
   p.shape = PieShape{p.style.threeD ? kTilt3D : 1.0, p.style.threeD ? kDepthRatio : 0.0,
                      anyExploded ? 1.0 + kExplode : 1.0};
   p.labelled = p.ls.any() && p.sum > 0;
+  if (p.labelled) {
+    p.labelLines.reserve(p.last - p.first);
+    for (std::size_t i = p.first; i < p.last; ++i) {
+      const double v = s.values[i];
+      const QString name = i < q.labels.size() ? ModelText(q.labels[i]) : QString();
+      p.labelLines.push_back(v > 0 && std::isfinite(v) ? TextLines(LabelText(p.ls, v, p.sum, name))
+                                                       : QStringList());
+    }
+  }
 
   std::vector<QRectF> moreRooms;
   for (const QRectF& r : q.moreRooms) moreRooms.push_back(r.adjusted(margin, margin, -margin, -margin));

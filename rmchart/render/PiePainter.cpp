@@ -5,6 +5,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Colors.h"
 #include "GlassGeometry.h"
@@ -144,8 +145,10 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
   // sliver too thin for an outline gets an antialiased fill over the plain
   // one instead.
   p.setPen(Qt::NoPen);
+  std::vector<QPainterPath> tops;
+  tops.reserve(g.slices.size());
   for (const SliceGeom& s : g.slices) {
-    const QPainterPath top = TopPath(g, s);
+    const QPainterPath& top = tops.emplace_back(TopPath(g, s));
     p.setBrush(TopBrush(g, s));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.drawPath(top);
@@ -153,12 +156,26 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
     if (s.span * arcPx < 3) p.drawPath(top);
   }
   if (glass && sides) PaintGlass(p, g);
+  // The outlines go through a clip that cuts nothing but the device's own
+  // edges. With a clip rectangle of its own, Qt's thin-pen stroker writes
+  // its pixels straight into the image instead of handing spans to the
+  // general blend (a third of the cost); its rounding differs from the
+  // blend's by 1 or 2 in 255. A painter with a clip already (an opaque pie
+  // on the chart, clipped to its region) takes that path anyway.
+  const bool clipOutlines = !p.hasClipping() && p.device() != nullptr;
+  if (clipOutlines) {
+    p.save();
+    const QRectF device(0, 0, p.device()->width(), p.device()->height());
+    p.setClipRect(p.deviceTransform().inverted().mapRect(device));
+  }
   p.setBrush(Qt::NoBrush);
-  for (const SliceGeom& s : g.slices) {
+  for (std::size_t i = 0; i < g.slices.size(); ++i) {
+    const SliceGeom& s = g.slices[i];
     if (s.span * arcPx < 3) continue;
     p.setPen(QPen(Darken(s.color, 0.7), 0.8));
-    p.drawPath(TopPath(g, s));
+    p.drawPath(tops[i]);
   }
+  if (clipOutlines) p.restore();
 }
 
 PieGeom Opaque(const PieGeom& g) {

@@ -215,80 +215,135 @@ void PaintItems(QPainter& p, std::vector<DepthItem>& items) {
   }
 }
 
-}  // namespace
-
-void PaintPieSides(QPainter& p, const PieGeom& g, double px, bool withHidden) {
-  std::vector<DepthItem> items;
+// The walls, faces and hidden walls of slice `i`, added to `items`.
+void AddSlice(std::vector<DepthItem>& items, const PieGeom& g, std::size_t i, double px,
+              bool withHidden) {
   const std::size_t n = g.slices.size();
-  items.reserve(n * 3);
   const double hr = g.holeRatio;
   // Top edges tucked about a device pixel under the top face.
   const double tuckOut = std::max(0.0, 1.0 - 1.2 * px / std::max(g.ry, 1e-9));
   const double tuckIn = hr > 0 ? 1.0 + 1.2 * px / std::max(g.ry * hr, 1e-9) : 1.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const SliceGeom& s = g.slices[i];
-    const QPointF c = g.center + s.offset;
-    const bool whole = n < 2 || s.span >= 359.999;
-    const SliceGeom& prev = g.slices[(i + n - 1) % n];
-    const SliceGeom& next = g.slices[(i + 1) % n];
-    const double a0 = s.start, a1 = s.start + s.span;
-    const bool prevJoined = !whole && prev.offset == s.offset;
-    const bool nextJoined = !whole && next.offset == s.offset;
-    const bool startFace = !whole && !prevJoined && std::cos(a0 * kDeg) < 0;
-    const bool endFace = !whole && !nextJoined && std::cos(a1 * kDeg) > 0;
-    const double key0 = c.y() + g.ry * std::sin(a0 * kDeg) * 0.5;
-    const double key1 = c.y() + g.ry * std::sin(a1 * kDeg) * 0.5;
-    QPainterPath face0, face1;
-    int turn0 = 0, turn1 = 0;
-    if (startFace) face0 = Face(g, c, a0, 1, s.span, px, endFace, turn0);
-    if (endFace) face1 = Face(g, c, a1, -1, s.span, px, startFace, turn1);
-    const QPointF down(0, g.depth);
+  const SliceGeom& s = g.slices[i];
+  const QPointF c = g.center + s.offset;
+  const bool whole = n < 2 || s.span >= 359.999;
+  const SliceGeom& prev = g.slices[(i + n - 1) % n];
+  const SliceGeom& next = g.slices[(i + 1) % n];
+  const double a0 = s.start, a1 = s.start + s.span;
+  const bool prevJoined = !whole && prev.offset == s.offset;
+  const bool nextJoined = !whole && next.offset == s.offset;
+  const bool startFace = !whole && !prevJoined && std::cos(a0 * kDeg) < 0;
+  const bool endFace = !whole && !nextJoined && std::cos(a1 * kDeg) > 0;
+  const double key0 = c.y() + g.ry * std::sin(a0 * kDeg) * 0.5;
+  const double key1 = c.y() + g.ry * std::sin(a1 * kDeg) * 0.5;
+  QPainterPath face0, face1;
+  int turn0 = 0, turn1 = 0;
+  if (startFace) face0 = Face(g, c, a0, 1, s.span, px, endFace, turn0);
+  if (endFace) face1 = Face(g, c, a1, -1, s.span, px, startFace, turn1);
+  const QPointF down(0, g.depth);
 
-    // A wall and the cut face that meets it at a vertical edge: the one
-    // painted first runs a strip on under the other.
-    auto meetFace = [&](QPainterPath& wall, int wallTurn, double wallKey, double rx, double ry,
-                        double a, double toward, QPainterPath& face, int faceTurn, double faceKey,
-                        bool inner) {
-      const QPointF edge = OnOval(c, rx, ry, a);
-      const QPointF other = inner ? OnOval(c, g.rx, g.ry, a) : OnOval(c, g.rx * hr, g.ry * hr, a);
-      if (wallKey <= faceKey) {
-        AddTurned(wall, FaceStrip(edge, other, g.depth, px), wallTurn);
-      } else {
-        const double deg = OverlapDeg(rx, a, px, std::min(kMaxOverlapDeg, s.span));
-        AddTurned(face, WallStrip(c, rx, ry, g.depth, a, toward, deg), faceTurn);
-      }
-    };
-    auto addWall = [&](double rx, double ry, double a, double b, double tuck, double key,
-                       const QBrush& brush, bool inner) {
-      const double before =
-          SameAngle(a, a0) && prevJoined ? OverlapDeg(rx, a, px, std::min(kMaxOverlapDeg, prev.span)) : 0;
-      const double after =
-          SameAngle(b, a1) && nextJoined ? OverlapDeg(rx, b, px, std::min(kMaxOverlapDeg, next.span)) : 0;
-      // A hole's wall ends at the hole's far left or right where the slice
-      // goes on round it: there it runs on under the ring.
-      const bool openA = inner && !SameAngle(a, a0), openB = inner && !SameAngle(b, a1);
-      QPainterPath wall = Wall(c, rx, ry, g.depth, a, b, tuck, before, after, openA, openB);
-      const int turn = Turn(QPolygonF({OnOval(c, rx, ry, a), OnOval(c, rx, ry, b),
-                                       OnOval(c, rx, ry, b) + down, OnOval(c, rx, ry, a) + down}));
-      if (startFace && SameAngle(a, a0)) meetFace(wall, turn, key, rx, ry, a, 1, face0, turn0, key0, inner);
-      if (endFace && SameAngle(b, a1)) meetFace(wall, turn, key, rx, ry, b, -1, face1, turn1, key1, inner);
-      items.push_back({key, std::move(wall), brush});
-    };
-
-    const QBrush wallBrush = OuterWallBrush(g, s.color);
-    ForEachPart(s.start, s.span, 0, 180, [&](double a, double b) {
-      addWall(g.rx, g.ry, a, b, tuckOut, c.y() + g.ry * std::sin((a + b) / 2 * kDeg), wallBrush, false);
-    });
-    if (hr > 0) {
-      const QBrush holeBrush = HoleWallBrush(g, c, s.color);
-      ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
-        addWall(g.rx * hr, g.ry * hr, a, b, tuckIn, -1e12 + c.y(), holeBrush, true);
-      });
+  // A wall and the cut face that meets it at a vertical edge: the one
+  // painted first runs a strip on under the other.
+  auto meetFace = [&](QPainterPath& wall, int wallTurn, double wallKey, double rx, double ry,
+                      double a, double toward, QPainterPath& face, int faceTurn, double faceKey,
+                      bool inner) {
+    const QPointF edge = OnOval(c, rx, ry, a);
+    const QPointF other = inner ? OnOval(c, g.rx, g.ry, a) : OnOval(c, g.rx * hr, g.ry * hr, a);
+    if (wallKey <= faceKey) {
+      AddTurned(wall, FaceStrip(edge, other, g.depth, px), wallTurn);
+    } else {
+      const double deg = OverlapDeg(rx, a, px, std::min(kMaxOverlapDeg, s.span));
+      AddTurned(face, WallStrip(c, rx, ry, g.depth, a, toward, deg), faceTurn);
     }
-    if (withHidden && s.color.alpha() < 255) AddHidden(items, g, s);
-    const QBrush faceBrush(Darken(s.color, kFaceShade));
-    if (startFace) items.push_back({key0, std::move(face0), faceBrush});
-    if (endFace) items.push_back({key1, std::move(face1), faceBrush});
+  };
+  auto addWall = [&](double rx, double ry, double a, double b, double tuck, double key,
+                     const QBrush& brush, bool inner) {
+    const double before =
+        SameAngle(a, a0) && prevJoined ? OverlapDeg(rx, a, px, std::min(kMaxOverlapDeg, prev.span)) : 0;
+    const double after =
+        SameAngle(b, a1) && nextJoined ? OverlapDeg(rx, b, px, std::min(kMaxOverlapDeg, next.span)) : 0;
+    // A hole's wall ends at the hole's far left or right where the slice
+    // goes on round it: there it runs on under the ring.
+    const bool openA = inner && !SameAngle(a, a0), openB = inner && !SameAngle(b, a1);
+    QPainterPath wall = Wall(c, rx, ry, g.depth, a, b, tuck, before, after, openA, openB);
+    const int turn = Turn(QPolygonF({OnOval(c, rx, ry, a), OnOval(c, rx, ry, b),
+                                     OnOval(c, rx, ry, b) + down, OnOval(c, rx, ry, a) + down}));
+    if (startFace && SameAngle(a, a0)) meetFace(wall, turn, key, rx, ry, a, 1, face0, turn0, key0, inner);
+    if (endFace && SameAngle(b, a1)) meetFace(wall, turn, key, rx, ry, b, -1, face1, turn1, key1, inner);
+    items.push_back({key, std::move(wall), brush});
+  };
+
+  const QBrush wallBrush = OuterWallBrush(g, s.color);
+  ForEachPart(s.start, s.span, 0, 180, [&](double a, double b) {
+    addWall(g.rx, g.ry, a, b, tuckOut, c.y() + g.ry * std::sin((a + b) / 2 * kDeg), wallBrush, false);
+  });
+  if (hr > 0) {
+    const QBrush holeBrush = HoleWallBrush(g, c, s.color);
+    ForEachPart(s.start, s.span, 180, 360, [&](double a, double b) {
+      addWall(g.rx * hr, g.ry * hr, a, b, tuckIn, -1e12 + c.y(), holeBrush, true);
+    });
+  }
+  if (withHidden && s.color.alpha() < 255) AddHidden(items, g, s);
+  const QBrush faceBrush(Darken(s.color, kFaceShade));
+  if (startFace) items.push_back({key0, std::move(face0), faceBrush});
+  if (endFace) items.push_back({key1, std::move(face1), faceBrush});
+}
+
+// Everything the sides of one slice are made from: its own geometry, the
+// pie's, and whether its neighbours stay joined to it.
+struct SidesKey {
+  QPointF center;
+  double rx = 0, ry = 0, depth = 0, holeRatio = 0;
+  bool gradient = false;
+  std::size_t count = 0;
+  double start = 0, span = 0;
+  QPointF offset;
+  QColor color;
+  QPointF prevOffset, nextOffset;
+  double prevSpan = 0, nextSpan = 0;
+  double px = 0;
+  bool withHidden = false;
+  bool operator==(const SidesKey&) const = default;
+};
+
+// The sides of the last slices drawn on this thread. An explode step moves
+// one slice out and one in and changes their neighbours' joints; the other
+// slices keep their sides, and a slice drawn as before finds its own.
+struct SidesMemo {
+  static constexpr std::size_t kKept = 32;
+  std::vector<std::pair<SidesKey, std::vector<DepthItem>>> kept;
+  std::size_t next = 0;  // the slot a new entry takes once every slot is used
+
+  const std::vector<DepthItem>& Get(const PieGeom& g, std::size_t i, double px, bool withHidden) {
+    const std::size_t n = g.slices.size();
+    const SliceGeom& s = g.slices[i];
+    const SliceGeom& prev = g.slices[(i + n - 1) % n];
+    const SliceGeom& nxt = g.slices[(i + 1) % n];
+    const SidesKey key{g.center, g.rx, g.ry, g.depth, g.holeRatio, g.style.gradient, n, s.start,
+                       s.span, s.offset, s.color, prev.offset, nxt.offset, prev.span, nxt.span,
+                       px, withHidden};
+    for (const auto& [k, items] : kept)
+      if (k == key) return items;
+    std::vector<DepthItem> items;
+    AddSlice(items, g, i, px, withHidden);
+    if (kept.size() < kKept) return kept.emplace_back(key, std::move(items)).second;
+    auto& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = {key, std::move(items)};
+    return slot.second;
+  }
+};
+
+}  // namespace
+
+void PaintPieSides(QPainter& p, const PieGeom& g, double px, bool withHidden) {
+  // Painting threads keep their own, so no lock is taken.
+  thread_local SidesMemo memo;
+  std::vector<DepthItem> items;
+  const std::size_t n = g.slices.size();
+  items.reserve(n * 3);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::vector<DepthItem>& slice = memo.Get(g, i, px, withHidden);
+    items.insert(items.end(), slice.begin(), slice.end());
   }
   PaintItems(p, items);
 }

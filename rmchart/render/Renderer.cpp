@@ -5,12 +5,11 @@
 #include <cmath>
 
 #include "ChartLayout.h"
-#include "FramePainter.h"
 #include "LayoutCache.h"
-#include "LegendPainter.h"
-#include "PiePainter.h"
 #include "OffPoolThread.h"
+#include "PictureParts.h"
 #include "PoolThread.h"
+#include "StaticLayer.h"
 
 namespace rmc {
 namespace {
@@ -25,48 +24,28 @@ constexpr double kMaxPixels = 64.0 * 1024 * 1024;
 // since the split fills round a few edge pixels otherwise.
 constexpr double kPoolThreadPixels = 1024.0 * 1024;
 
-// What the slices are seen over: the background colour, unless a picture or
-// a translucent colour lies under them.
-QColor SliceBackdrop(const ChartGeom& g, const QImage& picture) {
-  const bool pictured = (g.ctrlStyle == CtrlStyle::Image || g.ctrlStyle == CtrlStyle::ImageTiled) &&
-                        !picture.isNull();
-  if (pictured || g.bgColor.alpha() < 255) return QColor();
-  return g.bgColor;
-}
+constexpr auto kHints =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
 
-// Paints `geom` with `p`. `baseFilled`: the device already holds the chart's
-// base colour.
-void PaintGeom(QPainter& p, const ChartGeom& geom, const QImage& background, bool baseFilled) {
-  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                   QPainter::SmoothPixmapTransform);
-  PaintChartBackground(p, geom, background, baseFilled);
-  const QColor backdrop = SliceBackdrop(geom, background);
-  for (const RegionGeom& r : geom.regions) {
-    p.save();
-    p.setClipRect(r.rect);
-    for (const PieGeom& pie : r.pies) PaintPie(p, pie);
-    PaintLegend(p, r.legend, backdrop);
-    PaintRegionDecor(p, r);
-    p.restore();
-  }
-  PaintChartFrame(p, geom);
+// Paints `geom` with `p`, every part in order.
+void PaintGeom(QPainter& p, const ChartGeom& geom, const QImage& background) {
+  p.setRenderHints(kHints);
+  for (const PicturePart& part : PartsOf(geom)) PaintPart(p, geom, part, background, false);
 }
 
 // Paints `geom` into a new image of `dw` x `dh` device pixels; null when the
-// image cannot be had.
+// image cannot be had. The parts that the pies never reach come from a kept
+// layer when they are unchanged since an earlier draw; the pies and what
+// they reach are painted over them.
 QImage Paint(const ChartGeom& geom, const QImage& background, int dw, int dh, qreal dpr) {
-  // An opaque base colour goes in with the image's own fill, so the
-  // background is not filled twice. Over an opaque base nothing can leave
-  // a pixel translucent, so the picture needs no alpha channel: blending
-  // into it is no slower, and the JPEG export takes it as it is.
-  const QColor base = ChartBaseColor(geom);
-  const bool opaqueBase = base.alpha() == 255;
-  QImage image(dw, dh, opaqueBase ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  const std::vector<PicturePart> parts = PartsOf(geom);
+  const std::vector<bool> moving = MovingParts(parts);
+  QImage image = StaticLayers::Shared().Base(geom, parts, moving, background, dw, dh, dpr);
   if (image.isNull()) return image;
-  image.setDevicePixelRatio(dpr);
-  image.fill(opaqueBase ? base : QColor(Qt::transparent));
   QPainter p(&image);
-  PaintGeom(p, geom, background, opaqueBase);
+  p.setRenderHints(kHints);
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (moving[i]) PaintPart(p, geom, parts[i], background, true);
   p.end();
   return image;
 }
@@ -99,7 +78,7 @@ bool PaintChart(QPainter& painter, const ChartModel& chart, const QImage& backgr
   if (!painter.isActive() || size.width() <= 0 || size.height() <= 0) return false;
   if (size.width() > kMaxSide || size.height() > kMaxSide) return false;
   painter.save();
-  PaintGeom(painter, LayoutChart(chart, size), background, false);
+  PaintGeom(painter, LayoutChart(chart, size), background);
   painter.restore();
   return true;
 }

@@ -13,6 +13,8 @@ struct PieStyle {
   bool donut = false;
   bool threeD = false;
   bool gradient = false;
+
+  bool operator==(const PieStyle&) const = default;
 };
 
 // What a value label shows and where.

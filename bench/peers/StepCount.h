@@ -1,0 +1,95 @@
+#pragma once
+// The timed cases' steps, shared by the benchmarks (which time a step) and
+// by the instruction count (which counts one). Under
+//
+//   valgrind --tool=callgrind --instr-atstart=no PROGRAM --count CASE N
+//
+// a program takes the case's step a few times uninstrumented (fonts, caches,
+// the first layouts), then N times with callgrind counting, and dumps the
+// count under the case's name; bench/compare divides it by N. Outside
+// valgrind the requests do nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_HAVE_CALLGRIND 1
+#endif
+
+namespace bench {
+
+// One repetition of a case; false when it failed.
+using Step = std::function<bool()>;
+
+struct Steps {
+  Step step;                       // empty when the case could not be set up
+  std::function<double()> bytes;   // the size of the file a step writes, where it writes one
+};
+
+struct StepCase {
+  const char* name;
+  std::function<Steps()> make;
+};
+
+// Registers every case with Google Benchmark, timed by wall clock: the
+// engine paints on a pool thread, so the caller's CPU time says little.
+inline void RegisterStepCases(const std::vector<StepCase>& cases) {
+  for (const StepCase& c : cases) {
+    benchmark::RegisterBenchmark(c.name, [make = c.make](benchmark::State& state) {
+      const Steps steps = make();
+      if (!steps.step) {
+        state.SkipWithError("the case could not be set up");
+        return;
+      }
+      for (auto _ : state) {
+        if (!steps.step()) {
+          state.SkipWithError("a step failed");
+          break;
+        }
+      }
+      if (steps.bytes) state.counters["bytes"] = steps.bytes();
+    })->Unit(benchmark::kMicrosecond)->UseRealTime();
+  }
+}
+
+// `--count CASE N`: the step counted as above. Returns the exit status.
+inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string_view name,
+                                 int count) {
+#ifndef BENCH_HAVE_CALLGRIND
+  (void)cases, (void)name, (void)count;
+  std::fprintf(stderr, "built without valgrind/callgrind.h (Debian package valgrind)\n");
+  return 2;
+#else
+  for (const StepCase& c : cases) {
+    if (name != c.name) continue;
+    const Steps steps = c.make();
+    if (!steps.step || count <= 0) return 1;
+    for (int i = 0; i < 20; ++i)
+      if (!steps.step()) return 1;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < count; ++i)
+      if (!steps.step()) return 1;
+    CALLGRIND_DUMP_STATS_AT(c.name);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return 0;
+  }
+  std::fprintf(stderr, "no case %.*s\n", int(name.size()), name.data());
+  return 2;
+#endif
+}
+
+// Handles `--count CASE N` when it is what the program was given; -1 when not.
+inline int MaybeCountSteps(int argc, char** argv, const std::vector<StepCase>& cases) {
+  if (argc != 4 || std::string_view(argv[1]) != "--count") return -1;
+  return CountStepInstructions(cases, argv[2], std::atoi(argv[3]));
+}
+
+}  // namespace bench
