@@ -156,18 +156,9 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
     if (s.span * arcPx < 3) p.drawPath(top);
   }
   if (glass && sides) PaintGlass(p, g);
-  // The outlines go through a clip that cuts nothing but the device's own
-  // edges. With a clip rectangle of its own, Qt's thin-pen stroker writes
-  // its pixels straight into the image instead of handing spans to the
-  // general blend (a third of the cost); its rounding differs from the
-  // blend's by 1 or 2 in 255. A painter with a clip already (an opaque pie
-  // on the chart, clipped to its region) takes that path anyway.
-  const bool clipOutlines = !p.hasClipping() && p.device() != nullptr;
-  if (clipOutlines) {
-    p.save();
-    const QRectF device(0, 0, p.device()->width(), p.device()->height());
-    p.setClipRect(p.deviceTransform().inverted().mapRect(device));
-  }
+  // No clip of its own for the outlines: with one, Qt's thin-pen stroker
+  // takes a direct path that is a third of the cost but rounds some edge
+  // pixels of a translucent body up to 3 in 255 apart from today's picture.
   p.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < g.slices.size(); ++i) {
     const SliceGeom& s = g.slices[i];
@@ -175,7 +166,6 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
     p.setPen(QPen(Darken(s.color, 0.7), 0.8));
     p.drawPath(tops[i]);
   }
-  if (clipOutlines) p.restore();
 }
 
 PieGeom Opaque(const PieGeom& g) {
