@@ -21,7 +21,8 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-VALUES = [37, 18, 52, 29]
+# The start-up chart's slices (schemes/StartupChart.rmc, seed 1).
+VALUES = [25, 25, 10, 10]
 COLORS = ["#669966", "#FF6633", "#6699FF", "#CCCC33"]
 LABELS = ["Label1", "Label2", "Label3", "Label4"]
 TITLE = "Qwelt RMChart demo PieChart"

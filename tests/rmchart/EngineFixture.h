@@ -106,4 +106,15 @@ class EngineTest : public ::testing::Test {
   std::optional<rmc::FreshEngine> engine_;
 };
 
+// An engine holding chart kChart of Width x Height with one red slice.
+template <int32_t Width, int32_t Height>
+class RedPieTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_EQ(MakeChart(kChart, Width, Height), RMC_OK);
+    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
+  }
+};
+
 }  // namespace rmctest

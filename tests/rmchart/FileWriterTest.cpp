@@ -22,13 +22,8 @@
 namespace rmctest {
 namespace {
 
-class FileWriterTest : public EngineTest {
+class FileWriterTest : public RedPieTest<120, 90> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_EQ(MakeChart(kChart, 120, 90), RMC_OK);
-    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
-  }
   // Every way the engine and the tool write a file, one by one, each to
   // names ending in its own extension (the tool picks its format by it).
   struct Writer {

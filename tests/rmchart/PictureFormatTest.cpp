@@ -9,13 +9,8 @@
 namespace rmctest {
 namespace {
 
-class PictureFormatTest : public EngineTest {
+class PictureFormatTest : public RedPieTest<160, 120> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_EQ(MakeChart(kChart, 160, 120), RMC_OK);
-    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
-  }
   QByteArray Drawn(const char* leaf, int32_t quality = 90) {
     const std::string name = Path(leaf);
     EXPECT_EQ(RMC_DRAW2FILE(kChart, name.c_str(), 160, 120, quality), RMC_OK) << leaf;

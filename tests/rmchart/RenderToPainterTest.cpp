@@ -8,14 +8,7 @@
 namespace rmctest {
 namespace {
 
-class RenderToPainterTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_EQ(MakeChart(kChart, 160, 120), RMC_OK);
-    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
-  }
-};
+using RenderToPainterTest = RedPieTest<160, 120>;
 
 TEST_F(RenderToPainterTest, PaintsWhatTheEnginesOwnPictureShows) {
   QImage painted(160, 120, QImage::Format_RGB32);

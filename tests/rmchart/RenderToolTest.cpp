@@ -12,12 +12,10 @@
 namespace rmctest {
 namespace {
 
-class RenderToolTest : public EngineTest {
+class RenderToolTest : public RedPieTest<160, 120> {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_EQ(MakeChart(kChart, 160, 120), RMC_OK);
-    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
+    RedPieTest::SetUp();
     chart_ = Path("chart.rmc");
     ASSERT_EQ(RMC_WRITERMCFILE(kChart, chart_.c_str()), RMC_OK);
   }

@@ -11,13 +11,8 @@
 namespace rmctest {
 namespace {
 
-class TextEncodingTest : public EngineTest {
+class TextEncodingTest : public RedPieTest<200, 150> {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    ASSERT_EQ(MakeChart(kChart, 200, 150), RMC_OK);
-    ASSERT_EQ(AddRedPie(kChart, 1), RMC_OK);
-  }
   // The chart file written for a name given as UTF-8.
   std::string WrittenAs(const QString& leaf) {
     const QByteArray name = QFile::encodeName(dir_.filePath(leaf));
