@@ -42,10 +42,18 @@ TEST(PaintThread, CallerAndPoolThreadPaintTheSamePixels) {
   // Large enough for Qt's parallel fills, which round a few edge pixels one
   // level apart from whole fills: a large picture is painted with them
   // whether the call comes from a pool thread or not.
+  // The start angles step the slices' edges across the spans those fills
+  // split (at 5 degrees an edge pixel once came out one level apart).
   const QSize large(1400, 1000);
-  const QImage big = rmc::RenderChart(c, QImage(), large, 1.0);
-  ASSERT_EQ(big.size(), large);
-  EXPECT_EQ(big, RenderOnAPoolThread(c, large, 1.0));
+  for (int32_t angle : {0, 5, 35, 90, 155, 270}) {
+    SCOPED_TRACE(angle);
+    for (auto& region : c.regions) {
+      for (auto& series : region.series) series.startAngle = angle;
+    }
+    const QImage big = rmc::RenderChart(c, QImage(), large, 1.0);
+    ASSERT_EQ(big.size(), large);
+    EXPECT_EQ(big, RenderOnAPoolThread(c, large, 1.0));
+  }
 }
 
 TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
