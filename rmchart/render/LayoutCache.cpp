@@ -28,12 +28,30 @@ const ChartGeom& LayoutCache::Layout(const ChartModel& chart, QSize size) {
     if (a.valid != b.valid) return !a.valid;
     return a.lastUse < b.lastUse;
   });
+  slot = Slot{};
   slot.geom = LayoutChart(chart, size);
+  slot.holds = true;
   slot.size = size;
   slot.lastUse = clock_;
-  slot.valid = ValueCount(chart) <= kMaxKeptValues;
-  slot.model = slot.valid ? chart : ChartModel{};
+  slot.values = ValueCount(chart);
+  slot.valid = slot.values <= kMaxKeptValues;
+  if (slot.valid) slot.model = chart;
+  MakeRoomBeside(slot);
   return slot.geom;
+}
+
+void LayoutCache::MakeRoomBeside(const Slot& fresh) {
+  std::size_t held = 0;
+  for (const Slot& s : slots_)
+    if (s.holds) held += s.values;
+  while (held > kMaxHeldValues) {
+    Slot* oldest = nullptr;
+    for (Slot& s : slots_)
+      if (s.holds && &s != &fresh && (oldest == nullptr || s.lastUse < oldest->lastUse)) oldest = &s;
+    if (oldest == nullptr) return;
+    held -= oldest->values;
+    *oldest = Slot{};
+  }
 }
 
 void LayoutCache::Clear() {
