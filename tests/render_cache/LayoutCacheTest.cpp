@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <functional>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "CachedChart.h"
@@ -125,9 +127,12 @@ TEST(LayoutCache, PixelRatioAndSizeChangesDrawAFreshPicture) {
     SCOPED_TRACE(dpr);
     EXPECT_EQ(Cached(c, cache, dpr), Fresh(c, dpr));
   }
-  // Three sizes in turn: two slots, so each one is laid out again in turn.
+  // More sizes in turn than the cache keeps, so each one is laid out again.
+  std::vector<QSize> sizes;
+  for (std::size_t i = 0; i <= rmc::LayoutCache::kSlots; ++i)
+    sizes.push_back(QSize(200 + 20 * int(i), 150 + 25 * int(i)));
   for (int round = 0; round < 2; ++round) {
-    for (QSize size : {QSize(320, 300), QSize(350, 350), QSize(200, 150)}) {
+    for (QSize size : sizes) {
       SCOPED_TRACE(size.width());
       EXPECT_EQ(rmc::RenderChart(c, QImage(), size, 1.0, &cache),
                 rmc::RenderChart(c, QImage(), size, 1.0));
@@ -135,7 +140,7 @@ TEST(LayoutCache, PixelRatioAndSizeChangesDrawAFreshPicture) {
   }
 }
 
-TEST(LayoutCache, KeepsTheLayoutsOfTwoSizesWhileTheModelIsUnchanged) {
+TEST(LayoutCache, KeepsTheLayoutsOfRecentSizesWhileTheModelIsUnchanged) {
   const ChartModel c = cachetest::FullChart();
   rmc::LayoutCache cache;
   const rmc::ChartGeom* window = &cache.Layout(c, QSize(320, 300));
@@ -145,15 +150,87 @@ TEST(LayoutCache, KeepsTheLayoutsOfTwoSizesWhileTheModelIsUnchanged) {
   EXPECT_EQ(&cache.Layout(c, QSize(350, 350)), exported);
   EXPECT_EQ(cache.Layout(c, QSize(350, 350)).rect, QRectF(0, 0, 350, 350));
 
-  // A third size takes the slot used least recently (the window's here).
-  cache.Layout(c, QSize(100, 100));
+  // Once every slot is used, a new size takes the slot used least recently
+  // (the window's here) and leaves the others kept.
+  std::vector<const rmc::ChartGeom*> others;
+  for (std::size_t i = 2; i < rmc::LayoutCache::kSlots; ++i)
+    others.push_back(&cache.Layout(c, QSize(100 + int(i), 100)));
   EXPECT_EQ(&cache.Layout(c, QSize(350, 350)), exported);
   EXPECT_EQ(cache.Layout(c, QSize(100, 100)).rect, QRectF(0, 0, 100, 100));
+  EXPECT_EQ(&cache.Layout(c, QSize(350, 350)), exported);
+  for (std::size_t i = 2; i < rmc::LayoutCache::kSlots; ++i)
+    EXPECT_EQ(&cache.Layout(c, QSize(100 + int(i), 100)), others[i - 2]) << i;
+  EXPECT_EQ(cache.Layout(c, QSize(320, 300)).rect, QRectF(0, 0, 320, 300));
 
   cache.Clear();
   ChartModel changed = c;
   Series(changed).values[0] = 1;
   EXPECT_EQ(cache.Layout(changed, QSize(350, 350)).regions.size(), changed.regions.size());
+}
+
+// The explode modes a press on the chart steps through, and the others.
+constexpr int32_t kExplodeModes[] = {1, 2, 3, 4, RMC_EXPLODE_NONE, RMC_EXPLODE_ALL,
+                                    RMC_EXPLODE_LARGEST};
+
+TEST(LayoutCache, AnExplodeCycleFindsItsLayoutsAgainAndDrawsWhatFreshLayoutsDraw) {
+  ChartModel c = cachetest::FullChart();
+  const QSize window(c.width, c.height), exported(350, 350);
+  rmc::LayoutCache cache;
+  std::vector<QImage> fresh;
+  for (int32_t mode : kExplodeModes) {
+    Series(c).explodeMode = mode;
+    fresh.push_back(Fresh(c));
+  }
+  // Modes 1 to 4 each pull out another slice.
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_NE(fresh[i], fresh[i - 1]) << i;
+  // A window and its export alternate: both sizes of every mode are kept
+  // only while they fit, so this checks the pictures, not which is kept.
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < std::size(kExplodeModes); ++i) {
+      SCOPED_TRACE(testing::Message() << "round " << round << ", mode " << kExplodeModes[i]);
+      Series(c).explodeMode = kExplodeModes[i];
+      EXPECT_EQ(Cached(c, cache), fresh[i]);
+      EXPECT_EQ(rmc::RenderChart(c, QImage(), exported, 1.0, &cache),
+                rmc::RenderChart(c, QImage(), exported, 1.0));
+    }
+  }
+  // The cycle of a press (modes 1 to 4) at one size is found again whole.
+  rmc::LayoutCache cycle;
+  std::vector<const rmc::ChartGeom*> first;
+  for (int32_t mode : {1, 2, 3, 4}) {
+    Series(c).explodeMode = mode;
+    first.push_back(&cycle.Layout(c, window));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      Series(c).explodeMode = int32_t(i) + 1;
+      EXPECT_EQ(&cycle.Layout(c, window), first[i]) << "mode " << i + 1;
+      EXPECT_EQ(Cached(c, cycle), fresh[i]) << "mode " << i + 1;
+    }
+  }
+}
+
+// With the layouts of a whole explode cycle kept, a change to any other
+// field at any of its modes still draws what a fresh layout draws.
+TEST(LayoutCache, AKeptExplodeCycleNeverStandsInForAChangedChart) {
+  const ChartModel startup = cachetest::FullChart();
+  for (const Change& change : Changes()) {
+    SCOPED_TRACE(change.name);
+    ChartModel base = startup;
+    if (change.before) change.before(base);
+    rmc::LayoutCache cache;
+    for (int32_t mode : {1, 2, 3, 4}) {
+      Series(base).explodeMode = mode;
+      Cached(base, cache);
+    }
+    for (int32_t mode : {1, 2, 3, 4}) {
+      SCOPED_TRACE(mode);
+      ChartModel changed = base;
+      Series(changed).explodeMode = mode;
+      change.apply(changed);
+      EXPECT_EQ(Cached(changed, cache), Fresh(changed));
+    }
+  }
 }
 
 TEST(LayoutCache, AModelTooLargeToKeepIsLaidOutAfreshEveryTime) {
