@@ -1,6 +1,7 @@
 #include "FontCache.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,17 @@ const std::vector<FaceTwins>& TwinTable() {
   return table;
 }
 
+// Every face a process asks for costs Qt a font engine and a fallback list
+// that it keeps; a caller naming new faces without end (each chart its own
+// made-up name) would grow the process without bound. Past this many faces
+// a new one is drawn in the default face (the faces of the table above are
+// always drawn as they are).
+constexpr qsizetype kMostFaces = 512;
+
 struct Cache {
   std::mutex mutex;
   QHash<QString, std::shared_ptr<CachedFont>> fonts;
+  QSet<QString> faces;
 };
 
 Cache& TheCache() {
@@ -50,29 +59,41 @@ Cache& TheCache() {
 
 // The installed families that draw `face`, in the order they are tried:
 // the twins of a face that Windows charts name, or the face itself.
-QStringList FamiliesFor(const QString& face) {
+const FaceTwins* TwinsOf(const QString& face) {
   for (const FaceTwins& twins : TwinTable()) {
-    if (face.compare(QLatin1String(twins.face), Qt::CaseInsensitive) == 0) return twins.families;
+    if (face.compare(QLatin1String(twins.face), Qt::CaseInsensitive) == 0) return &twins;
   }
-  return {face};
+  return nullptr;
 }
+
+QStringList FamiliesFor(const QString& face) {
+  const FaceTwins* twins = TwinsOf(face);
+  return twins != nullptr ? twins->families : QStringList{face};
+}
+
+QString DefaultFace() { return QStringLiteral("Liberation Sans"); }
 
 }  // namespace
 
 QString ChartFamily(const QString& requested) {
-  return requested.trimmed().isEmpty() ? QStringLiteral("Liberation Sans") : requested;
+  return requested.trimmed().isEmpty() ? DefaultFace() : requested;
 }
 
 const CachedFont& FontFor(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
   const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
-  const QString name = key.family + QLatin1Char('|') + QString::number(px) +
-                       (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
   std::lock_guard<std::mutex> lock(cache.mutex);
+  QString face = key.family;
+  if (TwinsOf(face) == nullptr && !cache.faces.contains(face)) {
+    if (cache.faces.size() < kMostFaces) cache.faces.insert(face);
+    else face = DefaultFace();
+  }
+  const QString name = face + QLatin1Char('|') + QString::number(px) +
+                       (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
   auto it = cache.fonts.constFind(name);
   if (it != cache.fonts.constEnd()) return **it;
-  QFont font(FamiliesFor(key.family));
+  QFont font(FamiliesFor(face));
   font.setPixelSize(px);
   font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);

@@ -56,6 +56,16 @@ TEST(Fonts, WindowsFacesMapToInstalledTwinsAndAreCached) {
   EXPECT_NE(&rmc::FontFor({"Arial", 8, true}), &arial);
 }
 
+TEST(Fonts, FacesWithoutEndCostNoMoreThanTheDefaultFace) {
+  // A caller naming a new face for every chart: past the engine's bound a
+  // new face is drawn in the default one, and the named Windows faces keep
+  // their twins whenever they come.
+  for (int i = 0; i < 600; ++i) rmc::FontFor({QStringLiteral("Made-up face %1").arg(i), 9, false});
+  const auto& late = rmc::FontFor({"Yet another made-up face", 9, false});
+  EXPECT_EQ(&late, &rmc::FontFor({"Liberation Sans", 9, false}));
+  EXPECT_EQ(QFontInfo(rmc::FontFor({"Comic Sans MS", 9, false}).font).family(),
+            QStringLiteral("Comic Neue"));
+}
 
 TEST(Fonts, CyrillicThatTheComicTwinLacksComesFromALookAlike) {
   // Comic Neue has no Cyrillic; its letters come from the round, light
