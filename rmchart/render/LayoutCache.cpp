@@ -40,10 +40,15 @@ const ChartGeom& LayoutCache::Layout(const ChartModel& chart, QSize size) {
   return slot.geom;
 }
 
-void LayoutCache::MakeRoomBeside(const Slot& fresh) {
+std::size_t LayoutCache::HeldValues() const {
   std::size_t held = 0;
   for (const Slot& s : slots_)
     if (s.holds) held += s.values;
+  return held;
+}
+
+void LayoutCache::MakeRoomBeside(const Slot& fresh) {
+  std::size_t held = HeldValues();
   while (held > kMaxHeldValues) {
     Slot* oldest = nullptr;
     for (Slot& s : slots_)

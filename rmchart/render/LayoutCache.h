@@ -35,6 +35,10 @@ class LayoutCache {
   // Forgets every kept layout.
   void Clear();
 
+  // The slice values of the layouts held now, kept or fresh: never more
+  // than kMaxHeldValues, but for one model larger than that.
+  std::size_t HeldValues() const;
+
   static constexpr std::size_t kMaxKeptValues = 100000;
   // Enough for an explode cycle of a few slices at a window's size and an
   // export's.

@@ -233,6 +233,41 @@ TEST(LayoutCache, AKeptExplodeCycleNeverStandsInForAChangedChart) {
   }
 }
 
+// Large models: the layouts held at once stay within the bound, the least
+// recently used going first, and those kept are still found.
+TEST(LayoutCache, TheLayoutsHeldStayWithinTheBoundOfSliceValues) {
+  ChartModel c = cachetest::FullChart();
+  rmc::SeriesModel& s = Series(c);
+  rmc::LayoutCache cache;
+  const QSize size(c.width, c.height);
+  cache.Layout(c, size);
+  const std::size_t smallValues = cache.HeldValues();
+  s.values.assign(rmc::LayoutCache::kMaxKeptValues, 1.0);
+  s.colors.assign(s.values.size(), 0x00336699);
+  std::vector<const rmc::ChartGeom*> large;
+  for (int i = 0; i < 3; ++i) {
+    s.values[0] = 10.0 + i;
+    large.push_back(&cache.Layout(c, size));
+    EXPECT_LE(cache.HeldValues(), rmc::LayoutCache::kMaxHeldValues) << i;
+  }
+  // The two most recent large ones are kept; the first large one and the
+  // small one, used before them, are gone.
+  EXPECT_EQ(cache.HeldValues(), 2 * rmc::LayoutCache::kMaxKeptValues);
+  s.values[0] = 12.0;
+  EXPECT_EQ(&cache.Layout(c, size), large[2]);
+  s.values[0] = 11.0;
+  EXPECT_EQ(&cache.Layout(c, size), large[1]);
+  // A model too large to keep is held alone while it is drawn.
+  s.values.assign(rmc::LayoutCache::kMaxHeldValues + 1, 1.0);
+  s.colors.assign(s.values.size(), 0x00336699);
+  cache.Layout(c, size);
+  EXPECT_EQ(cache.HeldValues(), rmc::LayoutCache::kMaxHeldValues + 1);
+  // The small chart is laid out again, and holds only its own.
+  const ChartModel fresh = cachetest::FullChart();
+  EXPECT_EQ(cache.Layout(fresh, size).regions.size(), fresh.regions.size());
+  EXPECT_EQ(cache.HeldValues(), smallValues);
+}
+
 TEST(LayoutCache, AModelTooLargeToKeepIsLaidOutAfreshEveryTime) {
   ChartModel c = cachetest::FullChart();
   rmc::SeriesModel& s = Series(c);
