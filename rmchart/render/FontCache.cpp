@@ -83,15 +83,22 @@ const CachedFont& FontFor(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
   const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
+  const auto nameOf = [&](const QString& face) {
+    return face + QLatin1Char('|') + QString::number(px) +
+           (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
+  };
+  const QString asked = nameOf(key.family);
   std::lock_guard<std::mutex> lock(cache.mutex);
+  auto it = cache.fonts.constFind(asked);
+  if (it != cache.fonts.constEnd()) return **it;
+  // A face not met before counts against the bound.
   QString face = key.family;
   if (TwinsOf(face) == nullptr && !cache.faces.contains(face)) {
     if (cache.faces.size() < kMostFaces) cache.faces.insert(face);
     else face = DefaultFace();
   }
-  const QString name = face + QLatin1Char('|') + QString::number(px) +
-                       (key.bold ? QLatin1String("|b") : QLatin1String("|n"));
-  auto it = cache.fonts.constFind(name);
+  const QString name = face == key.family ? asked : nameOf(face);
+  it = cache.fonts.constFind(name);
   if (it != cache.fonts.constEnd()) return **it;
   QFont font(FamiliesFor(face));
   font.setPixelSize(px);
