@@ -23,16 +23,6 @@ using namespace rmc;
 
 namespace {
 
-bool HaveGuiApplication() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-// A chart shown in a window needs the caller's widget application; a parent
-// handed over without one cannot be a window.
-bool WantsWindow(RMC_HWND parent, int32_t exportOnly) {
-  return parent != nullptr && exportOnly == 0;
-}
-
 int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int32_t width,
                     int32_t height, uint32_t bgColor, int32_t ctrlStyle, int32_t exportOnly,
                     const char* bgImage, const char* fontName, int32_t tooltipWidth,
@@ -47,7 +37,8 @@ int32_t CreateChart(RMC_HWND parent, int32_t chartId, int32_t x, int32_t y, int3
   ChartModel model;
   if (const int32_t r = CopyText(bgImage, limits::kFileName, model.bgImage); r != RMC_OK) return r;
   if (const int32_t r = CopyText(fontName, limits::kText, model.fontName); r != RMC_OK) return r;
-  if (WantsWindow(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
+  // A chart shown in a window needs the caller's widget application.
+  if (Engine::Windowed(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
   model.id = chartId;
   model.x = x;
   model.y = y;
@@ -71,7 +62,8 @@ int32_t CreateChartFromFile(RMC_HWND parent, int32_t chartId, int32_t x, int32_t
   if (!Engine::MayHost(parent, exportOnly)) return RMC_E_THREAD;
   ChartEntry* existing = engine.Find(chartId);
   if (existing == nullptr && engine.ChartCount() >= limits::kCharts) return RMC_E_TOOLONG;
-  if (WantsWindow(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
+  // A chart shown in a window needs the caller's widget application.
+  if (Engine::Windowed(parent, exportOnly) && !HaveWidgetApplication()) return RMC_E_NOWINDOW;
   ChartModel model;
   if (const int32_t r = LoadChartFile(name, model); r != RMC_OK) return r;
   // Where the chart sits and how it is used come from this call, not from

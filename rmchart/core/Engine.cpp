@@ -66,7 +66,7 @@ ChartEntry* Engine::Find(int32_t chartId) {
 }
 
 bool Engine::MayHost(RMC_HWND parent, int32_t exportOnly) {
-  if (parent == nullptr || exportOnly != 0) return true;
+  if (!Windowed(parent, exportOnly)) return true;
   return reinterpret_cast<QWidget*>(parent)->thread() == QThread::currentThread();
 }
 
@@ -192,7 +192,7 @@ int32_t Engine::Add(ChartModel model, RMC_HWND parent, ChartEntry** added,
   entry->model = std::move(model);
   MoveRegionsPast(entry->model);
   ChartEntry& chart = *entry;
-  const bool windowed = parent != nullptr && chart.model.exportOnly == 0;
+  const bool windowed = Windowed(parent, chart.model.exportOnly);
   if (windowed) chart.owner.store(QThread::currentThread());
   std::unique_lock<std::recursive_mutex> held(chart.lock);
   {
@@ -219,7 +219,8 @@ int32_t Engine::Replace(ChartEntry& chart, ChartModel model, RMC_HWND parent) {
   MoveRegionsPast(model);
   chart.model = std::move(model);
   chart.layouts.Clear();
-  QWidget* parentWidget = chart.model.exportOnly == 0 ? reinterpret_cast<QWidget*>(parent) : nullptr;
+  QWidget* parentWidget =
+      Windowed(parent, chart.model.exportOnly) ? reinterpret_cast<QWidget*>(parent) : nullptr;
   if (chart.view && chart.view->parentWidget() == parentWidget && parentWidget != nullptr) {
     PlaceView(chart);
     return RMC_OK;

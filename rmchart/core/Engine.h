@@ -57,6 +57,11 @@ class Engine {
   // call can find it.
   int32_t Add(ChartModel model, RMC_HWND parent, ChartEntry** added = nullptr,
               std::unique_lock<std::recursive_mutex>* hold = nullptr);
+  // True when a chart made with `parent` and `exportOnly` is shown in a
+  // widget of that window (not an export-only chart, not without a parent).
+  static bool Windowed(RMC_HWND parent, int32_t exportOnly) {
+    return parent != nullptr && exportOnly == 0;
+  }
   // False when `parent` is a window of another thread than the caller's:
   // a chart's widget is made and used on its window's thread only.
   static bool MayHost(RMC_HWND parent, int32_t exportOnly);

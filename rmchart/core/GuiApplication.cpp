@@ -6,11 +6,11 @@
 
 namespace rmc {
 
-namespace {
-
 bool HaveGuiApplication() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
+
+namespace {
 
 // argc and argv must outlive the application: static storage. "-platform"
 // wins over QT_QPA_PLATFORM.

@@ -12,6 +12,9 @@
 
 namespace rmc {
 
+// True when a QGuiApplication (the caller's or the engine's) exists now.
+bool HaveGuiApplication();
+
 // True when a QGuiApplication (the caller's or the engine's) exists or could
 // be made; false when the process has a plain QCoreApplication, beside which
 // no other application may be made.

@@ -112,18 +112,17 @@ QImage PictureCache::Get(const std::string& name, int32_t user) {
     UseLocked(user, id.key);
     TrimLocked();
   } else {
-    const auto it = users_.find(user);
-    if (it != users_.end()) {
-      const std::string previous = it->second;
-      users_.erase(it);
-      DropIfUnusedLocked(previous);
-    }
+    ReleaseLocked(user);
   }
   return picture;
 }
 
 void PictureCache::Release(int32_t user) {
   std::lock_guard lock(mutex_);
+  ReleaseLocked(user);
+}
+
+void PictureCache::ReleaseLocked(int32_t user) {
   const auto it = users_.find(user);
   if (it == users_.end()) return;
   const std::string identity = it->second;

@@ -38,6 +38,7 @@ class PictureCache {
     std::size_t bytes = 0;
   };
   void UseLocked(int32_t user, const std::string& identity);
+  void ReleaseLocked(int32_t user);
   void DropIfUnusedLocked(const std::string& identity);
   void EraseLocked(std::map<std::string, Entry>::iterator it);
   void TrimLocked();
