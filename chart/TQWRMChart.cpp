@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "ChartCounters.h"
-#include "EngineResult.h"
 #include "NamedColor.h"
 #include "RMChartControl.h"
 
@@ -75,7 +74,7 @@ void TQWRMChart::Init() {
   if (captionText_.empty()) captionText_ = Caption;
   currentStyle_ = CtrlStyle;
 
-  RMC_CHECKED_IN(RMC_CREATECHART, WindowHandle(), chartId_, 0, 0, ClientWidth(), ClientHeight(),
+  RMC_CREATECHART(WindowHandle(), chartId_, 0, 0, ClientWidth(), ClientHeight(),
                  static_cast<uint32_t>(NamedColor(BgColor, kBgColorFallback)), currentStyle_, 0,
                  bgImage.c_str(), Font.name.c_str(), 0, 0);
 
@@ -85,7 +84,7 @@ void TQWRMChart::Init() {
   region_.height = Font.size + 10;
   region_.text[0] = '\0';
   region_.flag = 0;
-  RMC_CHECKED(RMC_ADDREGIONI, chartId_, &region_);
+  RMC_ADDREGIONI(chartId_, &region_);
   regionIndex_ = TakeRegionIndex();
 
   caption_.bgColor = static_cast<uint32_t>(NamedColor(kCaptionBgColorIndex, kBgColorFallback));
@@ -93,8 +92,8 @@ void TQWRMChart::Init() {
   caption_.fontSize = Font.size;
   caption_.bold = 1;
   caption_.text[0] = '\0';
-  RMC_CHECKED(RMC_ADDCAPTIONI, chartId_, regionIndex_, &caption_);
-  RMC_CHECKED(RMC_SETCAPTIONTEXT, chartId_, regionIndex_, captionText_.c_str());
+  RMC_ADDCAPTIONI(chartId_, regionIndex_, &caption_);
+  RMC_SETCAPTIONTEXT(chartId_, regionIndex_, captionText_.c_str());
 
   if (control) {
     control->hide();
@@ -109,33 +108,33 @@ void TQWRMChart::ResizeHandler() {
   lastWidth_ = OuterWidth();
   lastHeight_ = OuterHeight();
   BaseResize();
-  RMC_CHECKED(RMC_SETCTRLSIZE, chartId_, ClientWidth(), ClientHeight(), 0, 1);
+  RMC_SETCTRLSIZE(chartId_, ClientWidth(), ClientHeight(), 0, 1);
 }
 
 void TQWRMChart::doCaption(TData& value, uint16_t) {
   captionText_ = PullString(value, CaptionData, std::string());
-  RMC_CHECKED(RMC_SETCAPTIONTEXT, chartId_, regionIndex_, captionText_.c_str());
-  RMC_CHECKED(RMC_DRAW, chartId_);
+  RMC_SETCAPTIONTEXT(chartId_, regionIndex_, captionText_.c_str());
+  RMC_DRAW(chartId_);
 }
 
 void TQWRMChart::doCtrlStyle(TData& value, uint16_t) {
   currentStyle_ = ToInteger(value);
-  RMC_CHECKED(RMC_SETCTRLSTYLE, chartId_, currentStyle_);
-  RMC_CHECKED(RMC_DRAW, chartId_);
+  RMC_SETCTRLSTYLE(chartId_, currentStyle_);
+  RMC_DRAW(chartId_);
 }
 
 void TQWRMChart::doCopyClipboard(TData&, uint16_t) {
-  RMC_CHECKED(RMC_DRAW2CLIPBOARD, chartId_, RMC_CLIPBOARD_IMAGE);
+  RMC_DRAW2CLIPBOARD(chartId_, RMC_CLIPBOARD_IMAGE);
 }
 
 void TQWRMChart::doSaveToFile(TData& value, uint16_t) {
   currentFile_ = PullString(value, FileNameData, FileName);
-  RMC_CHECKED(RMC_WRITERMCFILE, chartId_, currentFile_.c_str());
+  RMC_WRITERMCFILE(chartId_, currentFile_.c_str());
 }
 
 void TQWRMChart::doLoadFromFile(TData& value, uint16_t) {
   currentFile_ = PullString(value, FileNameData, FileName);
-  RMC_CHECKED_IN(RMC_CREATECHARTFROMFILE, WindowHandle(), chartId_, 0, 0, 0, currentFile_.c_str());
+  RMC_CREATECHARTFROMFILE(WindowHandle(), chartId_, 0, 0, 0, currentFile_.c_str());
   ResizeHandler();
 }
 
@@ -144,7 +143,7 @@ void TQWRMChart::doSaveToJPG(TData& value, uint16_t) {
   const int32_t width = PullInteger(value, JPGWidthData, JPGWidth);
   const int32_t height = PullInteger(value, JPGHeightData, JPGHeight);
   const int32_t quality = PullInteger(value, JPGQualityData, JPGQuality);
-  RMC_CHECKED(RMC_DRAW2FILE, chartId_, name.c_str(), width, height, quality);
+  RMC_DRAW2FILE(chartId_, name.c_str(), width, height, quality);
 }
 
 void TQWRMChart::ChartWidth(TData& value, uint16_t) { value = TData::Integer(lastWidth_); }

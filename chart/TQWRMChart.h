@@ -5,6 +5,12 @@
 // title, frame style, clipboard, chart file and JPEG export methods. Series
 // elements draw into its chart and number their regions with the same
 // program-wide region counter.
+//
+// The chart elements carry on whatever the engine answers and keep no log:
+// a refused call shows only in the engine's trace (RMCHART_TRACE), which
+// holds every call with its result. The host and the pie count their region
+// calls whether or not the engine accepts them, and the engine uses up a
+// region number on a refused region call too, so the two stay in step.
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,6 @@
 #include "DataString.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
-#include "EngineResult.h"
 #include "NamedColor.h"
 #include "PieCodes.h"
 #include "SysColors.h"
@@ -83,28 +82,28 @@ void TQWRMChartPie::InitSeries() {
   std::string legend;
   if (RandomData) legend = FillRandomSlices(n);
 
-  RMC_CHECKED(RMC_ADDREGION, id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
+  RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
               RegionFooter.c_str(), RegionBorder);
   regionIndex_ = TakeRegionIndex();
-  RMC_CHECKED(RMC_ADDGRIDLESSSERIES, id, regionIndex_, ValuesData(), n, ColorsData(), n,
+  RMC_ADDGRIDLESSSERIES(id, regionIndex_, ValuesData(), n, ColorsData(), n,
               PieStyleCode(PieStyle), PieAlign + 1, Explode, currentLucent_,
               ValueLabelCode(ValueLabels), 0, StartAngle);
   if (Legend) {
-    RMC_CHECKED(RMC_ADDLEGEND, id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
+    RMC_ADDLEGEND(id, regionIndex_, legend.c_str(), LegendAlignCode(LegendAlign),
                 static_cast<uint32_t>(LegendColor), LegendStyleCode(LegendStyle),
                 static_cast<uint32_t>(LegendFont.color), LegendFont.size, 0);
   }
-  RMC_CHECKED(RMC_SETCTRLSIZE, id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
-  RMC_CHECKED(RMC_DRAW, id);
+  RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
+  RMC_DRAW(id);
 }
 
 void TQWRMChartPie::SendSlices(const std::string& legend) {
   const int32_t id = ChartId();
-  RMC_CHECKED(RMC_SETSERIESDATA, id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
-  RMC_CHECKED(RMC_SETSINGLEBARCOLORS, id, regionIndex_, ColorsData(), sliceCount_);
-  RMC_CHECKED(RMC_SETSERIESDATARANGE, id, regionIndex_, kSeries, 1, sliceCount_);
-  RMC_CHECKED(RMC_SETLEGENDTEXT, id, regionIndex_, legend.c_str());
-  RMC_CHECKED(RMC_DRAW, id);
+  RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
+  RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_);
+  RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_);
+  RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str());
+  RMC_DRAW(id);
 }
 
 void TQWRMChartPie::MakeRandomData() {
@@ -129,7 +128,7 @@ void TQWRMChartPie::ChangeThenRedraw(const std::function<void(int32_t chartId)>&
   if (!activeChart_) return;
   const int32_t id = ChartId();
   change(id);
-  RMC_CHECKED(RMC_DRAW, id);
+  RMC_DRAW(id);
 }
 
 void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
@@ -140,42 +139,42 @@ void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
     for (int32_t& color : colors_) {
       color = NamedColor(RMC_RND(kSliceColorLow, kRecolorHigh), kColorFallback);
     }
-    RMC_CHECKED(RMC_SETSINGLEBARCOLORS, id, regionIndex_, ColorsData(), n);
+    RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), n);
   });
 }
 
 void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, PieStyleData, 0);
   ChangeThenRedraw([&](int32_t id) {
-    RMC_CHECKED(RMC_SETSERIESSTYLE, id, regionIndex_, kSeries, PieStyleCode(choice));
+    RMC_SETSERIESSTYLE(id, regionIndex_, kSeries, PieStyleCode(choice));
   });
 }
 
 void TQWRMChartPie::doLucent(TData& value, uint16_t) {
   currentLucent_ = PullInteger(value, LucentData, 0);
   ChangeThenRedraw([&](int32_t id) {
-    RMC_CHECKED(RMC_SETSERIESLUCENT, id, regionIndex_, kSeries, currentLucent_);
+    RMC_SETSERIESLUCENT(id, regionIndex_, kSeries, currentLucent_);
   });
 }
 
 void TQWRMChartPie::doExplode(TData& value, uint16_t) {
   Explode = PullInteger(value, ExplodeData, 0);
   ChangeThenRedraw([&](int32_t id) {
-    RMC_CHECKED(RMC_SETSERIESEXPLODEMODE, id, regionIndex_, kSeries, Explode);
+    RMC_SETSERIESEXPLODEMODE(id, regionIndex_, kSeries, Explode);
   });
 }
 
 void TQWRMChartPie::doLegendAlign(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendAlignData, 0);
   ChangeThenRedraw([&](int32_t id) {
-    RMC_CHECKED(RMC_SETLEGENDALIGNMENT, id, regionIndex_, LegendAlignCode(choice));
+    RMC_SETLEGENDALIGNMENT(id, regionIndex_, LegendAlignCode(choice));
   });
 }
 
 void TQWRMChartPie::doLegendStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendStyleData, 0);
   ChangeThenRedraw([&](int32_t id) {
-    RMC_CHECKED(RMC_SETLEGENDSTYLE, id, regionIndex_, LegendStyleCode(choice));
+    RMC_SETLEGENDSTYLE(id, regionIndex_, LegendStyleCode(choice));
   });
 }
 
