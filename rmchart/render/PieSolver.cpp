@@ -141,11 +141,19 @@ PieSolver::Fit PieSolver::FitBoxes(const PieCandidate& c, const LineLimits& limi
 }
 
 PieSolver::Trial PieSolver::Place(const PieCandidate& c, const LineLimits& limits) const {
+  FittedBoxes boxes;
+  boxes.fit = FitBoxes(c, limits, boxes.requests, boxes.probe);
+  return Place(c, limits, std::move(boxes));
+}
+
+PieSolver::Trial PieSolver::Place(const PieCandidate& c, const LineLimits& limits,
+                                  FittedBoxes boxes) const {
   Trial t;
   t.candidate = c;
   t.limits = limits;
-  PieGeom probe;
-  const Fit fit = FitBoxes(c, limits, t.requests, probe);
+  t.requests = std::move(boxes.requests);
+  PieGeom& probe = boxes.probe;
+  const Fit& fit = boxes.fit;
   SizeAndPlace(plan_, probe, fit.rx, QPointF(0, 0));
   const QRectF body = probe.footprint.translated(-probe.center);
   QRectF bounds = body;
@@ -213,7 +221,7 @@ PieLayout PieSolver::Solve() {
   // would be the same layout and is left out.
   struct Fitted {
     std::size_t candidate;
-    double rx;
+    FittedBoxes boxes;
   };
   std::vector<Fitted> fitted;
   std::vector<QString> seen;
@@ -232,7 +240,11 @@ PieLayout PieSolver::Solve() {
       if (std::find(seen.begin(), seen.end(), sig) != seen.end()) continue;
       seen.push_back(sig);
     }
-    fitted.push_back({i, FitBoxes(c, limits, requests, probe).rx});
+    FittedBoxes boxes;
+    boxes.fit = FitBoxes(c, limits, requests, probe);
+    boxes.requests = std::move(requests);
+    boxes.probe = std::move(probe);
+    fitted.push_back({i, std::move(boxes)});
   }
   // Place them, largest pie first: once the best placed one is valid,
   // reads and drops no label, a candidate whose pie is clearly smaller
@@ -241,19 +253,19 @@ PieLayout PieSolver::Solve() {
     const bool labelsA = candidates[a.candidate].arrangement != LabelArrangement::None;
     const bool labelsB = candidates[b.candidate].arrangement != LabelArrangement::None;
     if (labelsA != labelsB) return labelsA;
-    return a.rx > b.rx;
+    return a.boxes.fit.rx > b.boxes.fit.rx;
   });
   std::optional<Trial> best;
-  for (const Fitted& f : fitted) {
+  for (Fitted& f : fitted) {
     const PieCandidate& c = candidates[f.candidate];
     if (best && LayoutScorer::Settled(best->outcome)) {
       // Labels are given up only for a pie that would not read with them.
       if (c.arrangement == LabelArrangement::None && plan_.labelled) break;
       LayoutOutcome bound = best->outcome;
-      bound.rx = f.rx;
+      bound.rx = f.boxes.fit.rx;
       if (best->outcome.dropped == 0 && LayoutScorer::ClearlySmaller(bound, best->outcome)) break;
     }
-    Trial t = Place(c, LineLimits{c.maxLines, {}, {}});
+    Trial t = Place(c, LineLimits{c.maxLines, {}, {}}, std::move(f.boxes));
     if (!best || LayoutScorer::Better(t.outcome, best->outcome)) best = std::move(t);
   }
   if (!best) return {};

@@ -49,9 +49,19 @@ class PieSolver {
     std::vector<std::size_t> spilled;
   };
 
+  // A candidate's fit with the labels and the probe pie it was found with,
+  // as placing it goes on from them.
+  struct FittedBoxes {
+    Fit fit;
+    std::vector<LabelRequest> requests;
+    PieGeom probe;
+  };
+
   Fit FitBoxes(const PieCandidate& c, const LineLimits& limits, std::vector<LabelRequest>& requests,
                PieGeom& probe) const;
   Trial Place(const PieCandidate& c, const LineLimits& limits) const;
+  // Places a candidate from its fit under the same limits.
+  Trial Place(const PieCandidate& c, const LineLimits& limits, FittedBoxes boxes) const;
   LayoutOutcome Judge(const Trial& t) const;
   void Refine(Trial& best) const;
 
