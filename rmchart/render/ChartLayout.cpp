@@ -131,12 +131,6 @@ void FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::ve
   legend = LegendGeom{};
 }
 
-// What the region is seen over.
-struct Backdrop {
-  QColor under;          // the chart's colour behind the pies
-  bool picture = false;  // a background picture lies there instead
-};
-
 // The pies' judgements as one: valid only when every pie is, as small as
 // the smallest (and as ample), the labels of all of them together.
 LayoutOutcome Combined(const std::vector<LayoutOutcome>& pies, bool legendKept) {
@@ -238,8 +232,7 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
       q.labels = SplitLegendText(legendText, rm.series[i].values.size());
     q.family = family;
     q.labelsFromLegend = place == LegendPlace::OnLabels;
-    q.under = backdrop.under;
-    q.picture = backdrop.picture;
+    q.backdrop = backdrop;
     q.margin = scale.margin;
     q.textScale = scale.text;
     q.labelObstacles = labelObstacles;

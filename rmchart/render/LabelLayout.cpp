@@ -523,7 +523,7 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 }
 
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const LabelBackdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked) {
+                 const Backdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked) {
   const CachedFont& font = FontFor(pie.labelFont);
   const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> spilled;

@@ -72,14 +72,6 @@ RingPlan PlanRing(const PieGeom& pie, const std::vector<LabelRequest>& requests,
 // Room between the rim and an outside label, in the label font's line height.
 double RingGap(double lineHeight);
 
-// What the labels are seen over: `under` where the chart behind the pie is
-// one known colour; `picture` where it is a picture, and every label outside
-// the slices (or on a translucent one) then stands on a plate.
-struct LabelBackdrop {
-  QColor under;
-  bool picture = false;
-};
-
 // Places the labels of `requests` on `pie` (laid out at its final size and
 // place) within `area`: inside when the text fits at this radius, outside on
 // the ring otherwise. An outside label that would cross the area's edge is
@@ -88,7 +80,7 @@ struct LabelBackdrop {
 // would cross or run closer than kLeaderSpacing, or a leader would cross the
 // pie or another label. `stacked` as for PlanRing. Fills pie.labels.
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
-                 const LabelBackdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked);
+                 const Backdrop& backdrop, const std::vector<QRectF>& obstacles, bool stacked);
 
 // Closest two leaders may run, in pixels.
 inline constexpr double kLeaderSpacing = 2;

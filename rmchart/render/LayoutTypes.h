@@ -17,6 +17,15 @@
 
 namespace rmc {
 
+// What a region's texts are seen over: `under` where the chart behind them
+// is one known colour; `picture` where it is a picture, and every label
+// outside the slices (or on a translucent one), an unframed legend and the
+// footer then stand on a plate.
+struct Backdrop {
+  QColor under;
+  bool picture = false;
+};
+
 struct SliceGeom {
   std::size_t index = 0;   // first slice (0-based) this piece stands for
   std::size_t merged = 1;  // how many thin neighbours were folded into it

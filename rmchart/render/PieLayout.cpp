@@ -61,7 +61,7 @@ PieLayout LayoutPie(const PieRequest& q, const QRectF& areaIn) {
 
   std::vector<QRectF> moreRooms;
   for (const QRectF& r : q.moreRooms) moreRooms.push_back(r.adjusted(margin, margin, -margin, -margin));
-  PieSolver solver(p, q.labelObstacles, q.avoid, std::move(moreRooms), LabelBackdrop{q.under, q.picture});
+  PieSolver solver(p, q.labelObstacles, q.avoid, std::move(moreRooms), q.backdrop);
   return solver.Solve();
 }
 

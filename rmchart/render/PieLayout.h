@@ -18,8 +18,7 @@ struct PieRequest {
   std::vector<std::string_view> labels;  // slice labels from the legend text
   QString family;                        // the chart's font
   bool labelsFromLegend = false;         // the legend sits on the slices
-  QColor under;                          // what shows behind the pie
-  bool picture = false;                  // ... or a picture shows there
+  Backdrop backdrop;                     // what shows behind the pie
   std::optional<QRectF> avoid;           // a legend the pie keeps clear of
   std::vector<QRectF> labelObstacles;    // boxes the labels keep off (floating legends)
   std::vector<QRectF> moreRooms;         // other places the pie may take, clear of `avoid`

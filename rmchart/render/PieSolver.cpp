@@ -39,7 +39,7 @@ double PieFloor(double largestRadius) {
 }
 
 PieSolver::PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
-                     std::vector<QRectF> moreRooms, LabelBackdrop backdrop)
+                     std::vector<QRectF> moreRooms, Backdrop backdrop)
     : plan_(plan),
       obstacles_(std::move(obstacles)),
       cornerLegend_(legend),

@@ -30,7 +30,7 @@ class PieSolver {
   // `obstacles`: boxes the labels keep off; `legend`: a legend box the pie
   // itself keeps clear of; `moreRooms`: rooms beyond the plan's area.
   PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
-            std::vector<QRectF> moreRooms, LabelBackdrop backdrop);
+            std::vector<QRectF> moreRooms, Backdrop backdrop);
 
   PieLayout Solve();
 
@@ -73,7 +73,7 @@ class PieSolver {
   std::vector<QRectF> obstacles_;
   std::optional<QRectF> cornerLegend_;
   std::vector<QRectF> moreRooms_;
-  LabelBackdrop backdrop_;
+  Backdrop backdrop_;
 };
 
 }  // namespace rmc
