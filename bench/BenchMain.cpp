@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/api/rmchart_cpp.h"
+#include "core/engine/FreshEngine.h"
 #include "DrawBench.h"
 #include "Fonts.h"
 #include "PeerPie.h"
-#include "StartupChart.h"
-#include "core/FreshEngine.h"
 #include "rmchart.h"
-#include "rmchart_cpp.h"
+#include "StartupChart.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "core/api/rmchart_cpp.h"
+#include "core/engine/FreshEngine.h"
+#include "core/export/JpegEncoder.h"
 #include "DataText.h"
-#include "JpegEncoder.h"
 #include "PeerPie.h"
 #include "PieOnHost.h"
+#include "rmchart.h"
 #include "StartupChart.h"
 #include "TData.h"
-#include "core/FreshEngine.h"
-#include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace bench {
 namespace {

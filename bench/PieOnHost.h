@@ -7,11 +7,11 @@
 #include <QWidget>
 
 #include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
 #include "TQWWin.h"
-#include "core/FreshEngine.h"
 
 namespace bench {
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "StartupChart.h"
-#include "core/FreshEngine.h"
+#include "core/engine/FreshEngine.h"
 #include "rmchart.h"
+#include "StartupChart.h"
 
 namespace {
 

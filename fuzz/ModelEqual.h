@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "ChartModel.h"
+#include "model/ChartModel.h"
 
 namespace fuzzmodel {
 

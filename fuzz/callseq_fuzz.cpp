@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/FreshEngine.h"
 #include "FuzzCheck.h"
 #include "FuzzEngine.h"
 #include "FuzzInput.h"
-#include "core/FreshEngine.h"
 #include "rmchart.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include <string>
 #include <string_view>
 
-#include "ChartFile.h"
+#include "core/encoding/TextEncoding.h"
+#include "core/file/ChartFile.h"
 #include "Cp1251.h"
 #include "FuzzCheck.h"
-#include "Limits.h"
+#include "model/Limits.h"
+#include "model/ModelRules.h"
 #include "ModelEqual.h"
-#include "ModelRules.h"
-#include "TextEncoding.h"
 #include "rmchart.h"
 
 namespace {

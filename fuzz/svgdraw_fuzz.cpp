@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "core/api/rmchart_cpp.h"
+#include "core/engine/FreshEngine.h"
 #include "FuzzCheck.h"
 #include "FuzzEngine.h"
 #include "FuzzInput.h"
-#include "core/FreshEngine.h"
 #include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

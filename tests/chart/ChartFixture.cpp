@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "ChartCounters.h"
+#include "core/api/rmchart_cpp.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "TClassMainForm_3B6FB70.h"
 #include "TData.h"
-#include "rmchart_cpp.h"
 
 std::unique_ptr<TQWRMChart> MakeMainHost(TestForm& form) {
   auto host = std::make_unique<TQWRMChart>(&form);

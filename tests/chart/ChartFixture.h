@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "ModelState.h"
 #include "TQWRMChart.h"
 #include "TQWRMChartPie.h"
 #include "TQWWin.h"
-#include "core/FreshEngine.h"
 
 // A top-level window element with nothing in it.
 class TestForm : public TQWWin {

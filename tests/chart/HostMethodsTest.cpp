@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "ChartFixture.h"
+#include "core/api/rmchart_cpp.h"
 #include "Dispatch.h"
-#include "rmchart_cpp.h"
 
 namespace {
 TData Parts(std::initializer_list<TData> parts) {

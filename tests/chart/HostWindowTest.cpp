@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "ChartFixture.h"
+#include "core/api/rmchart_cpp.h"
 #include "Dispatch.h"
 #include "RMChartControl.h"
-#include "rmchart_cpp.h"
 
 class HostWindowTest : public ChartTest {
  protected:

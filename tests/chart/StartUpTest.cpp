@@ -4,10 +4,10 @@
 
 #include "ChartCounters.h"
 #include "ChartFixture.h"
+#include "core/api/rmchart_cpp.h"
 #include "DeferredInit.h"
 #include "Dispatch.h"
 #include "NamedColor.h"
-#include "rmchart_cpp.h"
 
 namespace {
 const std::vector<std::string> kHostStartUp = {

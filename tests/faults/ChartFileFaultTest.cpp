@@ -8,9 +8,9 @@
 #include <random>
 
 #include "CaseName.h"
+#include "core/api/rmchart_cpp.h"
 #include "FaultFixture.h"
 #include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <functional>
 
 #include "ChartCounters.h"
+#include "core/api/rmchart_cpp.h"
 #include "DeferredInit.h"
 #include "PostCall.h"
 #include "TClassChildForm_33D03B0.h"
 #include "TQWEditMulti.h"
 #include "TQWStringTable.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
-#include "core/FreshEngine.h"
 
 class TClassChildForm_33D03B0;
 

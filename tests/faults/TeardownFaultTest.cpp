@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "core/api/rmchart_cpp.h"
 #include "FaultFixture.h"
 #include "PostCall.h"
 #include "TClassChildForm_33D03B0.h"
 #include "TQWApplication.h"
 #include "TQWMainForm.h"
 #include "TQWStringTable.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

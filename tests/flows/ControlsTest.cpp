@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QTest>
 
+#include "core/api/rmchart_cpp.h"
 #include "FlowFixture.h"
 #include "TClassChildForm_33D03B0.h"
 #include "TQWStringTable.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

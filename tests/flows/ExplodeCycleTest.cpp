@@ -7,7 +7,7 @@
 #include "FlowFixture.h"
 #include "UpDownArrows.h"
 
-#include "rmchart_cpp.h"
+#include "core/api/rmchart_cpp.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QImageReader>
 #include <QWidget>
 
+#include "core/api/rmchart_cpp.h"
 #include "FlowFixture.h"
 #include "TQWODialog.h"
 #include "TQWSDialog.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <QTest>
 
 #include "ChartCounters.h"
+#include "core/api/rmchart_cpp.h"
 #include "DeferredInit.h"
 #include "TClassChildForm_33D03B0.h"
 #include "TQWEditMulti.h"
 #include "TQWFileDialog.h"
 #include "UpDownArrows.h"
-#include "rmchart_cpp.h"
 
 namespace {
 constexpr int kTickMs = 20;

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "ChartCounters.h"
+#include "core/api/rmchart_cpp.h"
 #include "DeferredInit.h"
-#include "rmchart_cpp.h"
 
 void MainWindowTest::SetUp() { rmc::StartTraceCapture(); }
 

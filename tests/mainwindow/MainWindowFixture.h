@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "ModelState.h"
 #include "TClassMainForm_3B6FB70.h"
-#include "core/FreshEngine.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "core/FreshEngine.h"
+#include "core/engine/FreshEngine.h"
 #include "rmchart.h"
 
 namespace {

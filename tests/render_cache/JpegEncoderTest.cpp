@@ -8,8 +8,8 @@
 #include <QImageWriter>
 
 #include "CachedChart.h"
-#include "JpegEncoder.h"
-#include "Renderer.h"
+#include "core/export/JpegEncoder.h"
+#include "render/compose/Renderer.h"
 
 namespace {
 

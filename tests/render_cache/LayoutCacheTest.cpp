@@ -11,8 +11,8 @@
 #include <string>
 
 #include "CachedChart.h"
-#include "LayoutCache.h"
-#include "Renderer.h"
+#include "render/compose/LayoutCache.h"
+#include "render/compose/Renderer.h"
 #include "rmchart.h"
 
 namespace {

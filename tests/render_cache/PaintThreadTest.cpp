@@ -13,11 +13,11 @@
 #include <cstdlib>
 
 #include "CachedChart.h"
-#include "FontCache.h"
-#include "PoolThread.h"
-#include "Renderer.h"
-#include "TextMeasures.h"
-#include "TextPainter.h"
+#include "render/compose/PoolThread.h"
+#include "render/compose/Renderer.h"
+#include "render/paint/TextPainter.h"
+#include "render/text/FontCache.h"
+#include "render/text/TextMeasures.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "CachedChart.h"
-#include "ChartLayout.h"
-#include "FramePainter.h"
-#include "LayoutCache.h"
-#include "Renderer.h"
-#include "StaticLayer.h"
+#include "render/compose/LayoutCache.h"
+#include "render/compose/Renderer.h"
+#include "render/compose/StaticLayer.h"
+#include "render/layout/ChartLayout.h"
+#include "render/paint/FramePainter.h"
 
 namespace {
 

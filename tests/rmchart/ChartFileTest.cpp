@@ -11,9 +11,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "core/file/ChartFile.h"
 #include "Cp1251.h"
 #include "EngineFixture.h"
-#include "core/ChartFile.h"
 
 namespace rmctest {
 namespace {

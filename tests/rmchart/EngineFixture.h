@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "core/FreshEngine.h"
+#include "core/api/rmchart_cpp.h"
+#include "core/engine/FreshEngine.h"
 #include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace rmctest {
 

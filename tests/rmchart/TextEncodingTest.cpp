@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/encoding/TextEscape.h"
 #include "Cp1251.h"
 #include "EngineFixture.h"
-#include "core/TextEscape.h"
 
 namespace rmctest {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ChartFixture.h"
+#include "OnePieChart.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <sstream>
 
-#include "ChartFixture.h"
-#include "PieGeometry.h"
-#include "PieSolver.h"
-#include "TextMeasures.h"
+#include "OnePieChart.h"
+#include "render/geometry/PieGeometry.h"
+#include "render/layout/pie/PieSolver.h"
+#include "render/text/TextMeasures.h"
 #include "rmchart.h"
 
 using namespace rmctest;

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "ChartFixture.h"
+#include "OnePieChart.h"
 
 namespace {
 

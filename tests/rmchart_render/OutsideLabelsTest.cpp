@@ -6,9 +6,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "ChartFixture.h"
-#include "LabelLayout.h"
-#include "LegendLayout.h"
+#include "OnePieChart.h"
+#include "render/layout/LegendLayout.h"
+#include "render/layout/pie/LabelLayout.h"
 #include "rmchart.h"
 
 using namespace rmctest;

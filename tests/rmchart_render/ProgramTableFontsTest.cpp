@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "FontCache.h"
 #include "GlyphFaces.h"
+#include "render/text/FontCache.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ChartFixture.h"
+#include "OnePieChart.h"
 #include "rmchart.h"
 
 using namespace rmctest;

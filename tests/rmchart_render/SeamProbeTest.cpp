@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "ChartFixture.h"
-#include "PieLayout.h"
+#include "OnePieChart.h"
+#include "render/layout/pie/PieLayout.h"
 
 namespace {
 

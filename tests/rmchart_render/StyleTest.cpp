@@ -3,10 +3,10 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-#include "Colors.h"
-#include "FontCache.h"
 #include "GlyphFaces.h"
-#include "StyleCodes.h"
+#include "model/StyleCodes.h"
+#include "render/style/Colors.h"
+#include "render/text/FontCache.h"
 #include "rmchart.h"
 
 TEST(Colors, WindowsAndArgbValues) {

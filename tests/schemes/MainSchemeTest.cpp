@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
+#include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "DeferredInit.h"
+#include "ModelState.h"
 #include "Screen.h"
 #include "TClassChildForm_33D03B0.h"
 #include "TClassMainForm_3B6FB70.h"
-#include "TQWEditMulti.h"
 #include "TQWApplication.h"
-#include "core/FreshEngine.h"
-#include "ChartCounters.h"
-#include "ModelState.h"
+#include "TQWEditMulti.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <optional>
 
 #include "ChartCounters.h"
+#include "core/engine/FreshEngine.h"
 #include "ModelState.h"
-#include "TClassMainForm_3B6FB70.h"
-#include "core/FreshEngine.h"
 #include "rmchart.h"
+#include "TClassMainForm_3B6FB70.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/FreshEngine.h"
+#include "core/api/rmchart_cpp.h"
+#include "core/engine/FreshEngine.h"
 #include "rmchart.h"
-#include "rmchart_cpp.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-#include "ChartModel.h"
+#include "model/ChartModel.h"
 
 namespace gallery {
 

@@ -3,8 +3,8 @@
 #include <QSize>
 #include <algorithm>
 
-#include "ChartLayout.h"
 #include "HardCases.h"
+#include "render/layout/ChartLayout.h"
 
 namespace gallery {
 

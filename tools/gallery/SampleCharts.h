@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "ChartModel.h"
+#include "model/ChartModel.h"
 
 namespace gallery {
 

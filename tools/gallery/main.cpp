@@ -17,13 +17,13 @@
 
 #include "GallerySheet.h"
 #include "HardCases.h"
-#include "LayoutCounts.h"
-#include "ChartLayout.h"
 #include "PieRatios.h"
-#include "Renderer.h"
+#include "render/compose/Renderer.h"
+#include "render/layout/ChartLayout.h"
+#include "render/layout/pie/LayoutCounts.h"
+#include "rmchart.h"
 #include "SampleCharts.h"
 #include "SweepCases.h"
-#include "rmchart.h"
 
 namespace {
 

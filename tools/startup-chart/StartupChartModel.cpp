@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/ChartFile.h"
+#include "core/file/ChartFile.h"
 
 namespace startupchart {
 

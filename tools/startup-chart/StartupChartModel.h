@@ -3,7 +3,7 @@
 // (schemes/StartupChart.rmc, kept equal to what the main scheme draws), for
 // the programs and suites that render it without the C API.
 
-#include "ChartModel.h"
+#include "model/ChartModel.h"
 
 namespace startupchart {
 

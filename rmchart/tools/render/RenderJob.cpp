@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "AtomicFile.h"
-#include "ErrorDetail.h"
+#include "core/file/AtomicFile.h"
+#include "core/file/ErrorDetail.h"
 
 namespace {
 
