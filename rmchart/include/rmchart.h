@@ -116,6 +116,16 @@ enum {
   RMC_EXPLODE_LARGEST = -2
 };
 
+/* Where a series' pie stands in a room larger than it needs
+ * (RMC_ADDGRIDLESSSERIES); any other value centres it too. */
+enum {
+  RMC_ALIGN_CENTER = 1,
+  RMC_ALIGN_LEFT = 2,
+  RMC_ALIGN_RIGHT = 3,
+  RMC_ALIGN_TOP = 4,
+  RMC_ALIGN_BOTTOM = 5
+};
+
 /* Legend places (RMC_ADDLEGEND, RMC_SETLEGENDALIGNMENT). */
 enum {
   RMC_LEGEND_NONE = -1,
