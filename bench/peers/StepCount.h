@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -29,8 +30,15 @@ namespace bench {
 using Step = std::function<bool()>;
 
 struct Steps {
+  Steps() = default;
+  Steps(Step s, std::function<double()> b = {}, std::function<void()> p = {})
+      : step(std::move(s)), bytes(std::move(b)), prepare(std::move(p)) {}
+
   Step step;                       // empty when the case could not be set up
   std::function<double()> bytes;   // the size of the file a step writes, where it writes one
+  // Run before every step, neither timed nor counted: puts back the state a
+  // step must start from (a chart just started, for its first press).
+  std::function<void()> prepare;
 };
 
 struct StepCase {
@@ -49,6 +57,11 @@ inline void RegisterStepCases(const std::vector<StepCase>& cases) {
         return;
       }
       for (auto _ : state) {
+        if (steps.prepare) {
+          state.PauseTiming();
+          steps.prepare();
+          state.ResumeTiming();
+        }
         if (!steps.step()) {
           state.SkipWithError("a step failed");
           break;
@@ -71,14 +84,26 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
     if (name != c.name) continue;
     const Steps steps = c.make();
     if (!steps.step || count <= 0) return 1;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
+      if (steps.prepare) steps.prepare();
       if (!steps.step()) return 1;
-    CALLGRIND_START_INSTRUMENTATION;
+    }
+    if (!steps.prepare) CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
-    for (int i = 0; i < count; ++i)
-      if (!steps.step()) return 1;
+    for (int i = 0; i < count; ++i) {
+      // Instrumentation starts and stops for the whole process (every
+      // thread), so a step's preparation is left out of the count whatever
+      // thread it runs on.
+      if (steps.prepare) {
+        steps.prepare();
+        CALLGRIND_START_INSTRUMENTATION;
+      }
+      const bool ok = steps.step();
+      if (steps.prepare) CALLGRIND_STOP_INSTRUMENTATION;
+      if (!ok) return 1;
+    }
     CALLGRIND_DUMP_STATS_AT(c.name);
-    CALLGRIND_STOP_INSTRUMENTATION;
+    if (!steps.prepare) CALLGRIND_STOP_INSTRUMENTATION;
     return 0;
   }
   std::fprintf(stderr, "no case %.*s\n", int(name.size()), name.data());
