@@ -9,6 +9,7 @@
 #include "render/layout/pie/LabelRing.h"
 #include "render/layout/pie/LayoutCounts.h"
 #include "render/layout/pie/PieBody.h"
+#include "render/layout/pie/TrialSignature.h"
 
 namespace rmc {
 namespace {
@@ -27,14 +28,6 @@ std::pair<double, double> LabelColumn(const PieGeom& pie, const QRectF& room) {
 }
 
 bool Stacked(const PieCandidate& c) { return c.arrangement == LabelArrangement::Stacked; }
-
-// What one trial's labels look like, to skip a candidate that lays them out
-// as an earlier one did.
-QString Signature(const PieCandidate& c, const std::vector<LabelRequest>& requests) {
-  QString s = QString::number(int(c.arrangement));
-  for (const LabelRequest& q : requests) s += QChar(0x1F) + q.outsideLines.join(QChar(0x1E));
-  return s;
-}
 
 // Whether two lists of label requests ask for the labels of the same
 // slices, in the same order: then the measures of one serve the other.
@@ -242,16 +235,11 @@ SolvedPie PieSolver::Solve() {
   // candidate whose labels come out as an earlier one's in the same room
   // would be the same layout and is left out.
   std::vector<Trial> fitted;
-  std::vector<QString> seen;
+  TrialSignature seen;
   for (const PieCandidate& c : candidates) {
     Trial t = Measure(c, LineLimits{c.maxLines, {}, {}});
-    if (c.arrangement != LabelArrangement::None) {
-      const QString sig = QString::number(c.room.x()) + ',' + QString::number(c.room.y()) + ',' +
-                          QString::number(c.room.width()) + ',' + QString::number(c.room.height()) +
-                          Signature(c, t.requests);
-      if (std::find(seen.begin(), seen.end(), sig) != seen.end()) continue;
-      seen.push_back(sig);
-    }
+    if (c.arrangement != LabelArrangement::None && seen.SeenBefore(c.room, c.arrangement, t.requests))
+      continue;
     Fit(t);
     fitted.push_back(std::move(t));
   }
