@@ -28,8 +28,8 @@ soname=$(readelf -d "$library" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1
 [[ -f $usr/include/rmchart.h ]] || fail "no include/rmchart.h"
 [[ -z $(ls "$usr/include" | grep -vx rmchart.h) ]] || fail "include/ holds more than rmchart.h: $(ls "$usr/include")"
 # What the SONAME stands for: the RMC_* calls, nothing else.
-others=$(nm -D --defined-only "$library" 2>/dev/null | awk '{print $3}' | grep -v '^RMC_' || true)
-[[ -z $others ]] || fail "the library exports more than RMC_*: $(head -n5 <<<"$others")"
+others=$(nm -D --defined-only "$library" 2>/dev/null | awk '$2 != "A" {print $3}' | grep -v '^RMC_[A-Z0-9]*@@RMCHART_' || true)
+[[ -z $others ]] || fail "the library exports more than versioned RMC_* calls: $(head -n5 <<<"$others")"
 gzip -dc "$usr/share/man/man3/rmchart.3.gz" 2>/dev/null | grep -q '^\.TH RMCHART 3' || fail "no rmchart(3) manual page"
 
 # Run as a program of one's own: no display, no platform chosen.
