@@ -415,3 +415,27 @@ case_desktop_identity() {
   shot_window main-window "$main_window"
   close_main_window
 }
+
+# lucent_states: the translucency sent to the chart by each toggle, in order.
+lucent_states() {
+  sed -n 's/^RMC_SETSERIESLUCENT([^,]*, [^,]*, [^,]*, \([0-9-]*\)).*/\1/p' \
+    "$session_dir/trace.txt" | tr '\n' ' '
+}
+
+# The "Lucent" box answers on its whole 105 x 20 rectangle (client x 10 to
+# 114 on row y 200 to 219): on its square, on its caption and on the empty
+# room right of the caption.
+case_lucent_whole_box() {
+  start_main_window
+  local x expected=""
+  local state=0
+  for x in 60 80 100; do
+    click_client "$main_window" "$x" 210
+    sync_with_program "$main_window"
+    expected+="$state "
+    state=$((1 - state))
+    [[ "$(lucent_states)" == "$expected" ]] ||
+      fail "a click at client ($x,210) on the Lucent row: translucency sent so far \"$(lucent_states)\", expected \"$expected\""
+  done
+  close_main_window
+}
