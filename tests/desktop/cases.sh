@@ -439,3 +439,34 @@ case_lucent_whole_box() {
   done
   close_main_window
 }
+
+# At scale 2 the 1024 x 768 screen is one of 512 x 384 to the program, too
+# small for the main window (517 x 448): centred, its frame would start
+# above and left of the screen, the title bar out of reach. Both windows
+# stand on the screen, and the data window, which fits, is centred.
+case_small_screen_at_scale_two() {
+  program_environment=(QT_SCALE_FACTOR=2)
+  start_program
+  wait_for_window main_window "$kMainTitle"
+  on_screen() {
+    last_seen=$(outer_geometry "$1") || return 1
+    local x y
+    read -r x y _ <<<"$last_seen"
+    ((x >= 0 && y >= 0))
+  }
+  wait_until 10 "main window on the screen" on_screen "$main_window"
+  shot main-window
+  local data_window
+  # "doSetDataStr", at twice its place in the client area.
+  click_client "$main_window" 130 520
+  wait_for_window data_window "$kDataTitle"
+  wait_until 10 "data window on the screen" on_screen "$data_window"
+  local x y w h
+  read -r x y w h < <(outer_geometry "$data_window")
+  # Centred as the program sees the screen, give or take the frame's rounding.
+  (( x >= (1024 - w) / 2 - 4 && x <= (1024 - w) / 2 + 4 )) ||
+    fail "the data window, which fits, is not centred across: $x $y $w $h"
+  shot data-window
+  click_close_box "$main_window"
+  expect_clean_exit
+}

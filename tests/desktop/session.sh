@@ -11,6 +11,7 @@ wm_pid=""
 program_pid=""
 program_status=""
 clipboard_pid=""
+program_environment=()
 watching_program=1  # a wait fails at once when the program ends under it
 
 say() { echo "desktop: $*"; }
@@ -134,12 +135,13 @@ window_manager_runs() {
 }
 
 # start_program [ARGUMENTS...]: the program in the session folder (where it
-# writes MyChart.jpg), tracing every charting call. Under the sanitizer build
+# writes MyChart.jpg), tracing every charting call, with the settings of
+# program_environment (NAME=VALUE words) added to its environment. Under the sanitizer build
 # the program carries the same sanitizer settings as the test suites, the
 # leak check included.
 start_program() {
   (cd "$session_dir" && exec env QT_QPA_PLATFORM=xcb RMCHART_TRACE="$session_dir/trace.txt" \
-    "$program" "$@" >"$session_dir/program.out" 2>"$session_dir/program.err") &
+    "${program_environment[@]}" "$program" "$@" >"$session_dir/program.out" 2>"$session_dir/program.err") &
   program_pid=$!
 }
 

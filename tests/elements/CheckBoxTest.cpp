@@ -53,3 +53,10 @@ TEST_F(CheckBoxTest, SettingFromCodeSendsNothing) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
+
+TEST_F(CheckBoxTest, APressAnywhereOnItsRectangleToggles) {
+  // The square, the caption, the empty room after the caption, the corners.
+  const QPoint points[] = {{6, 10}, {30, 10}, {70, 10}, {90, 10}, {104, 19}, {0, 0}};
+  for (const QPoint& p : points) QTest::mouseClick(box, Qt::LeftButton, {}, p);
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{0, 1, 0, 1, 0, 1}));
+}
