@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "ChartSeries.h"
+#include "SliceLabels.h"
 #include "TElement.h"
 #include "TEventLink.h"
 #include "TFontRec.h"
 
 class TQWRMChart;
 
-class TQWRMChartPie : public TElement {
+// For screen readers the pie tells its host its slices ("Label1, 25,
+// 25 %", named as its legend names them) and its look (ChartSeries).
+class TQWRMChartPie : public TElement, public ChartSeries {
  public:
   // Random slices and random colours are made for at most this many slices,
   // however large the count asked for: far more than a pie can show, small
@@ -27,6 +31,7 @@ class TQWRMChartPie : public TElement {
 
   // Registers InitSeries on the deferred initialisation list.
   TQWRMChartPie();
+  ~TQWRMChartPie() override;
 
   // Settings, set once before the deferred initialisation runs.
   TQWRMChart* Chart = nullptr;
@@ -86,6 +91,13 @@ class TQWRMChartPie : public TElement {
   // A requested number of random slices or colours, limited to 0..kMaxRandomSlices.
   static int32_t BoundedCount(int32_t requested);
 
+  // ChartSeries: the slices of the data range with their legend names, the
+  // style, translucency, explode mode and legend last sent.
+  int32_t ReadableSlices() const override;
+  std::string ReadSlice(int32_t index) const override;
+  std::string ReadLook() const override;
+  void ForgetChart() override { activeChart_ = nullptr; }
+
  private:
   // Fills SliceCount random slices (values, colours, legend "LabelN*") and
   // sends them.
@@ -100,6 +112,10 @@ class TQWRMChartPie : public TElement {
   int32_t ChartId() const;
   const double* ValuesData() const;
   const uint32_t* ColorsData() const;
+  // After the slices may have changed (`before` is how many there were to
+  // read): the shares are taken anew and the host told.
+  void SlicesChanged(int32_t before);
+  void LookChanged();
 
   TQWRMChart* activeChart_ = nullptr;
   int32_t regionIndex_ = 0;
@@ -107,6 +123,11 @@ class TQWRMChartPie : public TElement {
   std::vector<int32_t> colors_;
   int32_t sliceCount_ = 0;
   int32_t currentLucent_ = 0;
+  SliceLabels labels_;
+  double positiveSum_ = 0;  // of the readable slices' values
+  int32_t currentPieStyle_ = 0;
+  int32_t currentLegendAlign_ = 0;
+  int32_t currentLegendStyle_ = 0;
 };
 
 QW_METHOD_INDEX(&TQWRMChartPie::doSetDataStr, 0);

@@ -470,3 +470,99 @@ case_small_screen_at_scale_two() {
   click_close_box "$main_window"
   expect_clean_exit
 }
+
+# The tree a screen reader finds (accessible-tree.py), in $session_dir/tree.txt.
+read_accessible_tree() {
+  /usr/bin/python3 "$suite_dir/accessible-tree.py" "$kMainTitle" >"$session_dir/tree.txt" \
+    2>"$session_dir/tree.err" || fail "no accessible tree: $(cat "$session_dir/tree.err")"
+}
+
+# tree_lines ROLE: the tree's lines of that role.
+tree_lines() { awk -F'\t' -v role="$1" '$2 == role' "$session_dir/tree.txt"; }
+
+# The slices as they should be read, from the values of the trace's last
+# data call: "NAME, VALUE, SHARE %", the names given as arguments in order.
+expected_slices() {
+  local values
+  values=$(grep -a -E '^RMC_(ADDGRIDLESSSERIES|SETSERIESDATA)\(' "$session_dir/trace.txt" | tail -n 1 |
+    sed 's/^[^[]*\[\([^]]*\)\].*/\1/')
+  awk -v values="$values" -v names="$*" 'BEGIN {
+    n = split(values, v, " "); split(names, name, " ")
+    for (i = 1; i <= n; ++i) if (v[i] > 0) sum += v[i]
+    for (i = 1; i <= n; ++i) {
+      share = sprintf("%.1f", (v[i] > 0 ? v[i] : 0) / sum * 100); sub(/\.0$/, "", share)
+      printf "%s, %s, %s %%\n", name[i], v[i], share
+    }
+  }'
+}
+
+# check_chart_reading TITLE SLICE-NAMES...: the chart is an image named
+# TITLE, described by its look, with one child per slice read as
+# expected_slices gives.
+check_chart_reading() {
+  local title=$1
+  shift
+  local chart
+  chart=$(tree_lines image)
+  [[ $(wc -l <<<"$chart") == 1 && -n "$chart" ]] || fail "not one image in the tree:
+$(cat "$session_dir/tree.txt")"
+  # Tabs are white space to read, which would merge empty fields: cut them.
+  local depth name description children
+  depth=$(cut -f1 <<<"$chart")
+  name=$(cut -f3 <<<"$chart")
+  description=$(cut -f4 <<<"$chart")
+  children=$(cut -f6 <<<"$chart")
+  [[ "$name" == "$title" ]] || fail "the chart is named \"$name\", its title is \"$title\""
+  [[ "$description" == *3DLIGHT* && "$description" == *DONUT_3D_GRADIENT* ]] ||
+    fail "the chart's description does not tell its look: \"$description\""
+  [[ "$children" == "$#" ]] || fail "the chart has $children children for $# slices"
+  local read wanted
+  read=$(awk -F'\t' -v d=$((depth + 1)) 'found && $1 <= d - 1 {exit}
+    found && $1 == d {print $3} $2 == "image" {found = 1}' "$session_dir/tree.txt")
+  wanted=$(expected_slices "$@")
+  [[ "$read" == "$wanted" ]] || fail "the chart's slices read:
+$read
+expected:
+$wanted"
+}
+
+# What a screen reader finds: every control named (the boxes by their
+# labels or by what they set), the up-down's value, and the chart as an
+# image named by its title with one child per slice, following each change:
+# an arrow step, a title typed, a data string.
+case_screen_reader_names() {
+  start_session_bus
+  program_environment=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+  start_main_window
+  sync_with_program "$main_window"
+  read_accessible_tree
+  local nameless
+  nameless=$(awk -F'\t' '($2 == "text" || $2 == "combo box" || $2 == "spin button" ||
+    $2 == "push button" || $2 == "check box") && $3 == ""' "$session_dir/tree.txt")
+  [[ -z "$nameless" ]] || fail "controls without a name:
+$nameless"
+  local boxes
+  boxes=$(tree_lines "combo box" | cut -f3 | tr '\n' '|')
+  [[ "$boxes" == "Chart style|Pie style|Legend Align|Legend rect|" ]] ||
+    fail "the combo boxes are named \"$boxes\""
+  local edits
+  edits=$(tree_lines text | cut -f3 | tr '\n' '|')
+  [[ "$edits" == "Title|Count|FileName|" ]] || fail "the edit boxes are named \"$edits\""
+  [[ "$(tree_lines "spin button" | cut -f3,5)" == $'Slice count\t4' ]] ||
+    fail "the up-down reads \"$(tree_lines "spin button")\""
+  check_chart_reading "Qwelt RMChart demo PieChartZ" Label1 Label2 Label3 Label4
+
+  click_client "$main_window" $kUpArrowPoint
+  sync_with_program "$main_window"
+  read_accessible_tree
+  [[ "$(tree_lines "spin button" | cut -f5)" == 5 ]] ||
+    fail "after a step the up-down reads \"$(tree_lines "spin button")\""
+  check_chart_reading "Qwelt RMChart demo PieChartZZ" Label1 Label2 Label3 Label4 Label5
+
+  local data_window
+  wait_for_rows
+  sync_with_program "$main_window"
+  read_accessible_tree
+  check_chart_reading "Qwelt RMChart demo PieChartZZZ" Молоко Мясо Рыба Овощи
+  close_main_window
+}
