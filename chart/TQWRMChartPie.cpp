@@ -43,7 +43,7 @@ TQWRMChartPie::~TQWRMChartPie() {
 }
 
 int32_t TQWRMChartPie::ReadableSlices() const {
-  return std::min(sliceCount_, static_cast<int32_t>(values_.size()));
+  return std::min(shownSlices_, static_cast<int32_t>(values_.size()));
 }
 
 std::string TQWRMChartPie::ReadSlice(int32_t index) const {
@@ -127,7 +127,7 @@ void TQWRMChartPie::InitSeries() {
   currentLucent_ = PullInteger(empty, LucentData, Lucent);
   std::string legend;
   if (RandomData) legend = FillRandomSlices(n);
-  sliceCount_ = n;
+  shownSlices_ = n;
   currentPieStyle_ = PieStyle;
   currentLegendAlign_ = LegendAlign;
   currentLegendStyle_ = LegendStyle;
@@ -155,6 +155,7 @@ void TQWRMChartPie::SendSlices(const std::string& legend) {
   RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
   RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_);
   RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_);
+  shownSlices_ = sliceCount_;
   RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str());
   RMC_DRAW(id);
 }
@@ -189,7 +190,6 @@ void TQWRMChartPie::ChangeThenRedraw(const std::function<void(int32_t chartId)>&
 
 void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
   const int32_t n = BoundedCount(PullInteger(value, CountData, Count));
-  const int32_t before = ReadableSlices();
   sliceCount_ = n;
   colors_.resize(static_cast<size_t>(n), 0);
   ChangeThenRedraw([&](int32_t id) {
@@ -198,8 +198,6 @@ void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
     }
     RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), n);
   });
-  // Colours are not read out; a count other than the slices' changes what is.
-  if (ReadableSlices() != before) SlicesChanged(before);
 }
 
 void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {

@@ -91,8 +91,8 @@ class TQWRMChartPie : public TElement, public ChartSeries {
   // A requested number of random slices or colours, limited to 0..kMaxRandomSlices.
   static int32_t BoundedCount(int32_t requested);
 
-  // ChartSeries: the slices of the data range with their legend names, the
-  // style, translucency, explode mode and legend last sent.
+  // ChartSeries: the slices drawn (the data range last sent) with their
+  // legend names, the style, translucency, explode mode and legend last sent.
   int32_t ReadableSlices() const override;
   std::string ReadSlice(int32_t index) const override;
   std::string ReadLook() const override;
@@ -123,6 +123,8 @@ class TQWRMChartPie : public TElement, public ChartSeries {
   std::vector<int32_t> colors_;
   int32_t sliceCount_ = 0;
   int32_t currentLucent_ = 0;
+  // The slices of the data range last sent to the chart: the ones drawn.
+  int32_t shownSlices_ = 0;
   SliceLabels labels_;
   double positiveSum_ = 0;  // of the readable slices' values
   int32_t currentPieStyle_ = 0;
