@@ -86,6 +86,13 @@ TEST(StyleNamesTest, EachLookByTheNameItsListShows) {
 
 class ChartAccessibleTest : public ChartTest {
  protected:
+  // An integer to a method, as a link delivers it.
+  template <auto method, class Element>
+  static void Send(Element& element, int32_t number) {
+    TData value = TData::Integer(number);
+    (element.*method)(value, 0);
+  }
+
   void SetUp() override {
     ChartTest::SetUp();
     StartMainChart();
@@ -139,40 +146,33 @@ TEST_F(ChartAccessibleTest, FollowsTheTitleTheLookAndTheSlices) {
   host_->doCaption(empty, 0);
   EXPECT_EQ(Chart()->text(QAccessible::Name), "Chart") << "never nameless";
 
-  TData style = TData::Integer(0);
-  host_->doCtrlStyle(style, 1);
-  TData pieStyle = TData::Integer(2);
-  pie_->doPieStyle(pieStyle, 2);
-  TData opaque = TData::Integer(0);
-  pie_->doLucent(opaque, 3);
-  TData third = TData::Integer(3);
-  pie_->doExplode(third, 4);
-  TData place = TData::Integer(0);
-  pie_->doLegendAlign(place, 5);
+  Send<&TQWRMChart::doCtrlStyle>(*host_, 0);
+  Send<&TQWRMChartPie::doPieStyle>(*pie_, 2);
+  Send<&TQWRMChartPie::doLucent>(*pie_, 0);
+  Send<&TQWRMChartPie::doExplode>(*pie_, 3);
+  Send<&TQWRMChartPie::doLegendAlign>(*pie_, 0);
   EXPECT_EQ(Chart()->text(QAccessible::Description),
             "Frame FLAT; pie PIE_3D, opaque, slice 3 pulled out; no legend");
-  TData right = TData::Integer(3);
-  pie_->doLegendAlign(right, 5);
-  TData shadow = TData::Integer(2);
-  pie_->doLegendStyle(shadow, 6);
+  Send<&TQWRMChartPie::doLegendAlign>(*pie_, 3);
+  Send<&TQWRMChartPie::doLegendStyle>(*pie_, 2);
   EXPECT_EQ(Chart()->text(QAccessible::Description),
             "Frame FLAT; pie PIE_3D, opaque, slice 3 pulled out; legend RIGHT, RECTSHADOW");
 
   QAccessibleInterface* fourth = Chart()->child(3);
   ASSERT_TRUE(fourth);
+  EXPECT_TRUE(fourth->isValid());
   // Molоко (Windows-1251) and a nameless slice; a negative value has no share.
   TData data = TData::String("\xCC\xEE\xEB\xEE\xEA\xEE;10;255\r\n;30;1\r\nc;-5;2\r\n");
   pie_->doSetDataStr(data, 0);
   EXPECT_EQ(SliceNames(), (std::vector<QString>{QString::fromUtf8("Молоко, 10, 25 %"),
                                                 "Slice 2, 30, 75 %", "c, -5, 0 %"}));
   EXPECT_EQ(Chart()->childCount(), 3);
+  EXPECT_FALSE(fourth->isValid()) << "a slice past the last one is gone";
 
-  TData six = TData::Integer(6);
-  pie_->doCount(six, 7);
+  Send<&TQWRMChartPie::doCount>(*pie_, 6);
   ASSERT_EQ(Chart()->childCount(), 6);
   EXPECT_TRUE(SliceNames()[5].startsWith("Label6, "));
-  TData none = TData::Integer(0);
-  pie_->doCount(none, 7);
+  Send<&TQWRMChartPie::doCount>(*pie_, 0);
   EXPECT_EQ(Chart()->childCount(), 0);
   EXPECT_TRUE(SliceNames().empty());
 }
