@@ -4,17 +4,16 @@
 #include <QComboBox>
 
 ComboBoxAccessible::ComboBoxAccessible(QComboBox* box)
-    : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    : LabelledAccessible(box, QAccessible::ComboBox) {}
 
 QComboBox* ComboBoxAccessible::Box() const { return static_cast<QComboBox*>(widget()); }
 
 QString ComboBoxAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return Box()->currentText();
-  const QString own = QAccessibleWidget::text(t);
-  // Unnamed and unlabelled, a box is known by what it shows.
-  if (t == QAccessible::Name && own.isEmpty()) return Box()->currentText();
-  return own;
+  return LabelledAccessible::text(t);
 }
+
+QString ComboBoxAccessible::ShownText() const { return Box()->currentText(); }
 
 QAccessible::State ComboBoxAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();

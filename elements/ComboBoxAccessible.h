@@ -5,11 +5,11 @@
 // closes it. Qt's own interface names a combo box on Linux by its current
 // item alone, so a reader could not tell the boxes apart.
 
-#include <QAccessibleWidget>
+#include "LabelledAccessible.h"
 
 class QComboBox;
 
-class ComboBoxAccessible : public QAccessibleWidget {
+class ComboBoxAccessible : public LabelledAccessible {
  public:
   explicit ComboBoxAccessible(QComboBox* box);
 
@@ -23,6 +23,9 @@ class ComboBoxAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
+
+ protected:
+  QString ShownText() const override;
 
  private:
   QComboBox* Box() const;
