@@ -11,6 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -111,8 +115,55 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
 #endif
 }
 
-// Handles `--count CASE N` when it is what the program was given; -1 when not.
+// `--series CASE N PAUSE_AT SECONDS`: N steps of the case one by one, after
+// the same uncounted warm-up as `--count`, the process idle for SECONDS
+// (asleep, every thread quiet) before step PAUSE_AT (0-based). Prints each
+// step's wall time in microseconds, one a line; under callgrind each step
+// is dumped on its own as "step I", so every step's instructions are there
+// too. It finds the steps that pay for what an idle process lost (a pool
+// thread retired, the caches it held).
+inline int StepSeries(const std::vector<StepCase>& cases, std::string_view name, int count,
+                      int pauseAt, double pauseSeconds) {
+  for (const StepCase& c : cases) {
+    if (name != c.name) continue;
+    const Steps steps = c.make();
+    if (!steps.step || count <= 0) return 1;
+    for (int i = 0; i < 20; ++i) {
+      if (steps.prepare) steps.prepare();
+      if (!steps.step()) return 1;
+    }
+    std::vector<double> micros;
+    for (int i = 0; i < count; ++i) {
+      if (i == pauseAt)
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, pauseSeconds)));
+      if (steps.prepare) steps.prepare();
+#ifdef BENCH_HAVE_CALLGRIND
+      CALLGRIND_ZERO_STATS;
+      CALLGRIND_START_INSTRUMENTATION;
+#endif
+      const auto start = std::chrono::steady_clock::now();
+      const bool ok = steps.step();
+      const auto end = std::chrono::steady_clock::now();
+#ifdef BENCH_HAVE_CALLGRIND
+      CALLGRIND_STOP_INSTRUMENTATION;
+      char label[32];
+      std::snprintf(label, sizeof label, "step %d", i);
+      CALLGRIND_DUMP_STATS_AT(label);
+#endif
+      if (!ok) return 1;
+      micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    for (double us : micros) std::printf("%.1f\n", us);
+    return 0;
+  }
+  std::fprintf(stderr, "no case %.*s\n", int(name.size()), name.data());
+  return 2;
+}
+
+// Handles `--count CASE N` and `--series ...` when given; -1 when not.
 inline int MaybeCountSteps(int argc, char** argv, const std::vector<StepCase>& cases) {
+  if (argc == 6 && std::string_view(argv[1]) == "--series")
+    return StepSeries(cases, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5]));
   if (argc != 4 || std::string_view(argv[1]) != "--count") return -1;
   return CountStepInstructions(cases, argv[2], std::atoi(argv[3]));
 }
