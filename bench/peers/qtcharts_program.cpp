@@ -12,12 +12,15 @@
 // Sans (then DejaVu Sans, the program's table for "MS Sans Serif"), the
 // chart's title, legend and labels in Comic Neue, then Comfortaa for the
 // Cyrillic that Comic Neue lacks, then DejaVu Sans (the engine's list for
-// "Comic Sans MS"), at the pixel sizes the program draws them at. Qt then
-// builds the same fallback lists for both programs.
+// "Comic Sans MS"), at the pixel sizes the program draws them at, the
+// chart's footer line among them (a text item on the chart: Qt Charts has
+// no footer of its own). Qt then builds the same fallback lists and font
+// engines for both programs.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QGraphicsSimpleTextItem>
 #include <QStringList>
 #include <QComboBox>
 #include <QHeaderView>
@@ -47,6 +50,7 @@ const QStringList kChartFamilies = {QStringLiteral("Comic Neue"), QStringLiteral
 constexpr int kControlPixels = 11;  // 8 points at 96 dpi, as the program rounds them
 constexpr int kTitlePixels = 19;    // the caption's 14 points
 constexpr int kChartTextPixels = 11;  // the legend's and the value labels' 8 points
+constexpr int kFooterPixels = 9;      // the footer's 7 points
 
 QFont FontOf(const QStringList& families, int pixels, bool bold = false) {
   QFont font(families);
@@ -104,6 +108,10 @@ QChart* StartupChart() {
   chart->addSeries(series);
   chart->legend()->setAlignment(Qt::AlignLeft);
   chart->legend()->setFont(FontOf(kChartFamilies, kChartTextPixels));
+  auto* footer = new QGraphicsSimpleTextItem(QString::fromLatin1(peer::kFooter), chart);
+  footer->setFont(FontOf(kChartFamilies, kFooterPixels));
+  footer->setBrush(QColor(85, 85, 85));
+  footer->setPos(8, peer::kRedrawSize - 16);
   const auto markers = chart->legend()->markers(series);
   for (qsizetype i = 0; i < markers.size(); ++i)
     markers.at(i)->setLabel(QString::fromLatin1(peer::kLabels[size_t(i)]));
