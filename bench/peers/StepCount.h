@@ -92,22 +92,24 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
       if (steps.prepare) steps.prepare();
       if (!steps.step()) return 1;
     }
-    if (!steps.prepare) CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < count; ++i) {
-      // Instrumentation starts and stops for the whole process (every
-      // thread), so a step's preparation is left out of the count whatever
-      // thread it runs on.
+      // A step's preparation is left out by a dump of its own for every
+      // step, taken with the counters zeroed after the preparation (for
+      // every thread); the count is the sum of the case's dumps.
+      // Instrumentation stays on throughout: turning it off and on again
+      // makes valgrind translate the whole program anew, and the pauses
+      // that makes would let Qt retire its idle pool threads.
       if (steps.prepare) {
         steps.prepare();
-        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
       }
-      const bool ok = steps.step();
-      if (steps.prepare) CALLGRIND_STOP_INSTRUMENTATION;
-      if (!ok) return 1;
+      if (!steps.step()) return 1;
+      if (steps.prepare) CALLGRIND_DUMP_STATS_AT(c.name);
     }
-    CALLGRIND_DUMP_STATS_AT(c.name);
-    if (!steps.prepare) CALLGRIND_STOP_INSTRUMENTATION;
+    if (!steps.prepare) CALLGRIND_DUMP_STATS_AT(c.name);
+    CALLGRIND_STOP_INSTRUMENTATION;
     return 0;
   }
   std::fprintf(stderr, "no case %.*s\n", int(name.size()), name.data());
@@ -133,19 +135,20 @@ inline int StepSeries(const std::vector<StepCase>& cases, std::string_view name,
       if (!steps.step()) return 1;
     }
     std::vector<double> micros;
+#ifdef BENCH_HAVE_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
     for (int i = 0; i < count; ++i) {
       if (i == pauseAt)
         std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, pauseSeconds)));
       if (steps.prepare) steps.prepare();
 #ifdef BENCH_HAVE_CALLGRIND
       CALLGRIND_ZERO_STATS;
-      CALLGRIND_START_INSTRUMENTATION;
 #endif
       const auto start = std::chrono::steady_clock::now();
       const bool ok = steps.step();
       const auto end = std::chrono::steady_clock::now();
 #ifdef BENCH_HAVE_CALLGRIND
-      CALLGRIND_STOP_INSTRUMENTATION;
       char label[32];
       std::snprintf(label, sizeof label, "step %d", i);
       CALLGRIND_DUMP_STATS_AT(label);
@@ -153,6 +156,9 @@ inline int StepSeries(const std::vector<StepCase>& cases, std::string_view name,
       if (!ok) return 1;
       micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
+#ifdef BENCH_HAVE_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
     for (double us : micros) std::printf("%.1f\n", us);
     return 0;
   }
