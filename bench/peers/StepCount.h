@@ -76,6 +76,18 @@ inline void RegisterStepCases(const std::vector<StepCase>& cases) {
   }
 }
 
+// The case's steps, made and taken 20 times unmeasured (fonts, caches, the
+// first layouts); empty when the case cannot be set up or a step fails.
+inline Steps WarmedUp(const StepCase& c) {
+  Steps steps = c.make();
+  if (!steps.step) return {};
+  for (int i = 0; i < 20; ++i) {
+    if (steps.prepare) steps.prepare();
+    if (!steps.step()) return {};
+  }
+  return steps;
+}
+
 // `--count CASE N`: the step counted as above. Returns the exit status.
 inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string_view name,
                                  int count) {
@@ -86,12 +98,9 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
 #else
   for (const StepCase& c : cases) {
     if (name != c.name) continue;
-    const Steps steps = c.make();
-    if (!steps.step || count <= 0) return 1;
-    for (int i = 0; i < 20; ++i) {
-      if (steps.prepare) steps.prepare();
-      if (!steps.step()) return 1;
-    }
+    if (count <= 0) return 1;
+    const Steps steps = WarmedUp(c);
+    if (!steps.step) return 1;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < count; ++i) {
@@ -128,12 +137,9 @@ inline int StepSeries(const std::vector<StepCase>& cases, std::string_view name,
                       int pauseAt, double pauseSeconds) {
   for (const StepCase& c : cases) {
     if (name != c.name) continue;
-    const Steps steps = c.make();
-    if (!steps.step || count <= 0) return 1;
-    for (int i = 0; i < 20; ++i) {
-      if (steps.prepare) steps.prepare();
-      if (!steps.step()) return 1;
-    }
+    if (count <= 0) return 1;
+    const Steps steps = WarmedUp(c);
+    if (!steps.step) return 1;
     std::vector<double> micros;
 #ifdef BENCH_HAVE_CALLGRIND
     CALLGRIND_START_INSTRUMENTATION;
