@@ -174,10 +174,10 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
   // A body painted on a layer of its own strokes its outlines through a
   // clip that cuts nothing but the layer's edges: with a clip rectangle,
   // Qt's thin-pen stroker writes straight into the image instead of handing
-  // every pixel to the general span blend, a third of the cost. Its coverage
-  // rounds a little otherwise (some rim pixels of a translucent body move by
-  // up to 3 in 255); a body painted on the chart already has its region's
-  // clip.
+  // every pixel to the general span blend, a third of the cost. That path
+  // rounds the pen's coverage a little differently (a rim pixel of a
+  // translucent body may come out up to 3 in 255 apart); a body painted on
+  // the chart already has its region's clip, and so that path.
   if (glass) ClipToDevice(p);
   p.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < g.slices.size(); ++i) {
