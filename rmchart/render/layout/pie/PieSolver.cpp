@@ -117,13 +117,25 @@ double PieSolver::SolveRadius(const PieCandidate& c, PieGeom pie,
   return lo;
 }
 
+const PieSolver::Probe& PieSolver::ProbeAt(double rx, bool labelled) const {
+  for (const Probe& p : probes_)
+    if (p.rx == rx && p.labelled == labelled) return p;
+  Probe& made = probes_.emplace_back();
+  made.rx = rx;
+  made.labelled = labelled;
+  made.pie = PieBody(plan_, rx, QPointF(0, 0), labelled, made.requests);
+  return made;
+}
+
 PieSolver::Trial PieSolver::Measure(const PieCandidate& c, const LineLimits& limits) const {
   Trial t;
   t.candidate = c;
   t.limits = limits;
   const double rxMax = FitRadius(plan_.shape, c.room.width(), c.room.height());
   t.rx = rxMax;
-  t.pie = PieBody(plan_, rxMax, QPointF(0, 0), c.arrangement != LabelArrangement::None, t.requests);
+  const Probe& probe = ProbeAt(rxMax, c.arrangement != LabelArrangement::None);
+  t.pie = probe.pie;
+  t.requests = probe.requests;
   if (!t.requests.empty() && rxMax > 0)
     MeasureLabels(t.pie, t.requests, WrapWidth(c), limits, *plan_.widths);
   return t;
