@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "CachedChart.h"
-#include "render/compose/PoolThread.h"
+#include "render/compose/PaintThreads.h"
 #include "render/compose/Renderer.h"
 #include "render/paint/TextPainter.h"
 #include "render/text/FontCache.h"
@@ -59,7 +59,7 @@ TEST(PaintThread, CallerAndPoolThreadPaintTheSamePixels) {
 TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   std::atomic<int> calls{0};
   bool onPool = false;
-  rmc::RunOnPoolThread([&] {
+  rmc::RunOnPaintThread([&] {
     ++calls;
     onPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
   });
@@ -72,7 +72,7 @@ TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   QThread* outer = nullptr;
   QThreadPool::globalInstance()->start([&] {
     outer = QThread::currentThread();
-    rmc::RunOnPoolThread([&] { inner = QThread::currentThread(); });
+    rmc::RunOnPaintThread([&] { inner = QThread::currentThread(); });
     done.release();
   });
   done.acquire();

@@ -73,6 +73,11 @@ QStringList FamiliesFor(const QString& face) {
 
 QString DefaultFace() { return QStringLiteral("Liberation Sans"); }
 
+// How many fonts a thread keeps at hand (a chart uses a handful).
+constexpr std::size_t kThreadSeen = 16;
+
+const CachedFont& FindFont(const FontKey& key);
+
 }  // namespace
 
 QString ChartFamily(const QString& requested) {
@@ -80,6 +85,24 @@ QString ChartFamily(const QString& requested) {
 }
 
 const CachedFont& FontFor(const FontKey& key) {
+  // Each thread keeps what it asked for before, so a draw finds its fonts
+  // without the process-wide lock; the fonts themselves are the process's.
+  struct Seen {
+    FontKey key;
+    const CachedFont* font;
+  };
+  thread_local std::vector<Seen> seen;
+  for (const Seen& s : seen)
+    if (s.key == key) return *s.font;
+  const CachedFont& found = FindFont(key);
+  if (seen.size() >= kThreadSeen) seen.erase(seen.begin());
+  seen.push_back(Seen{key, &found});
+  return found;
+}
+
+namespace {
+
+const CachedFont& FindFont(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
   const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
@@ -104,9 +127,11 @@ const CachedFont& FontFor(const FontKey& key) {
   font.setPixelSize(px);
   font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);
-  auto entry = std::make_shared<CachedFont>(CachedFont{font, QFontMetricsF(font)});
+  auto entry = std::make_shared<CachedFont>(CachedFont{font, FontMetrics(font)});
   cache.fonts.insert(name, entry);
   return *entry;
 }
+
+}  // namespace
 
 }  // namespace rmc
