@@ -24,17 +24,32 @@ struct FaceTwins {
 // Neue, where DejaVu's upright strokes would set the letters apart. The
 // lists name installed faces only, so Qt never has to ask the system for a
 // fallback that a named face can answer.
+//
+// Every list ends in the faces of the scripts its twins lack, in this
+// order: Chinese, Japanese and Korean (Noto CJK, whose Simplified Chinese
+// face holds the kana and Hangul too), Devanagari (Lohit, or Noto's face
+// where fonts-noto-core is installed instead), then emoji (Noto's colour
+// emoji, or Symbola's outlines). Arabic and Hebrew are DejaVu's. A face
+// that is not installed is passed over.
+QStringList WithScripts(QStringList twins, bool serif) {
+  twins << (serif ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("Noto Sans CJK SC"))
+        << QStringLiteral("Lohit Devanagari")
+        << (serif ? QStringLiteral("Noto Serif Devanagari") : QStringLiteral("Noto Sans Devanagari"))
+        << QStringLiteral("Noto Color Emoji") << QStringLiteral("Symbola");
+  return twins;
+}
+
 const std::vector<FaceTwins>& TwinTable() {
   static const std::vector<FaceTwins> table = {
-      {"Comic Sans MS", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
-      {"Comic Neue", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
-      {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-      {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-      {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-      {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
-      {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
-      {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-      {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+      {"Comic Sans MS", WithScripts({"Comic Neue", "Comfortaa", "DejaVu Sans"}, false)},
+      {"Comic Neue", WithScripts({"Comic Neue", "Comfortaa", "DejaVu Sans"}, false)},
+      {"Arial", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"MS Sans Serif", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"Microsoft Sans Serif", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"Tahoma", WithScripts({"DejaVu Sans", "Liberation Sans"}, false)},
+      {"Verdana", WithScripts({"DejaVu Sans", "Liberation Sans"}, false)},
+      {"Times New Roman", WithScripts({"Liberation Serif", "DejaVu Serif"}, true)},
+      {"Courier New", WithScripts({"Liberation Mono", "DejaVu Sans Mono"}, false)},
   };
   return table;
 }
