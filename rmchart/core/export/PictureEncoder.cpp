@@ -133,9 +133,10 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
         const bool opaque = picture.format() == QImage::Format_RGB32;
         const QImage argb = opaque ? picture : picture.convertToFormat(QImage::Format_ARGB32);
         if (argb.isNull()) return RMC_E_ENCODE;
-        const qsizetype row = qsizetype{argb.width()} * 4;
-        bytes.resize(row * argb.height());
-        for (int y = 0; y < argb.height(); ++y) {
+        const int width = argb.width(), height = argb.height();
+        const qsizetype row = qsizetype{width} * 4;
+        bytes.resize(row * height);
+        for (int y = 0; y < height; ++y) {
           char* to = bytes.data() + row * y;
           if (!opaque) {
             std::memcpy(to, argb.constScanLine(y), static_cast<std::size_t>(row));
@@ -143,7 +144,7 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
           }
           const auto* from = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
           auto* out = reinterpret_cast<uint32_t*>(to);
-          for (int x = 0; x < argb.width(); ++x) out[x] = from[x] | 0xFF000000u;
+          for (int x = 0; x < width; ++x) out[x] = from[x] | 0xFF000000u;
         }
         done = true;
       }
