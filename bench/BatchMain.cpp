@@ -7,8 +7,8 @@
 //
 //   rmchart-batch --threads N --charts COUNT --format png|raw [--warm]
 //
-// --warm draws one chart on every thread before the clock starts (the
-// engine's first use and each thread's fonts left out).
+// --warm draws ten charts on every thread before the clock starts (the
+// engine's first use, each thread's fonts and memos left out).
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +23,9 @@
 #include "rmchart.h"
 
 namespace {
+
+// Charts drawn on every thread before the clock starts with --warm.
+constexpr int kWarmCharts = 10;
 
 struct Options {
   int threads = 1;
@@ -112,7 +115,8 @@ int main(int argc, char** argv) {
     threads.emplace_back([&, t] {
       std::vector<unsigned char> buffer(peer::kBatchWidth * peer::kBatchHeight * 4 + 4096);
       const int32_t id = 1 + t;
-      if (o.warm && DrawOne(id, peer::kBatchCharts + t, o.format, buffer) < 0) failed = true;
+      for (int w = 0; o.warm && w < kWarmCharts; ++w)
+        if (DrawOne(id, peer::kBatchCharts + t * kWarmCharts + w, o.format, buffer) < 0) failed = true;
       ready.fetch_add(1);
       while (!go.load()) std::this_thread::yield();
       long mine = 0;
