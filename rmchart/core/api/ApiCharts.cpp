@@ -1,8 +1,5 @@
 // The chart calls: create, load, size, style, draw, export.
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <cstring>
 #include <limits>
 
@@ -10,6 +7,7 @@
 #include "core/api/EngineCall.h"
 #include "core/engine/Engine.h"
 #include "core/engine/GuiApplication.h"
+#include "core/engine/SharedClipboard.h"
 #include "core/export/PictureEncoder.h"
 #include "core/file/AtomicFile.h"
 #include "core/file/ChartFile.h"
@@ -136,10 +134,7 @@ int32_t DrawToClipboard(int32_t chartId) {
   if (!EnsureGuiApplication()) return RMC_E_CLIPBOARD;
   const QImage image = engine.Render(*chart, QSize(chart->model.width, chart->model.height));
   if (image.isNull()) return RMC_E_ARGUMENT;
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return RMC_E_CLIPBOARD;
-  clipboard->setImage(image);
-  return RMC_OK;
+  return PutOnClipboard(image) ? RMC_OK : RMC_E_CLIPBOARD;
 }
 
 int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t height,

@@ -78,20 +78,43 @@ QString EngineReason(int32_t code, bool reading) {
 }
 
 // Standard input in a file of its own, since the engine loads chart files
-// by name; false (with a message) when it cannot be had.
+// by name; false (with a message) when it cannot be had. Read to its end
+// (a pipe gives its bytes in pieces) or until it passes the reader's limit,
+// which is refused as a size, not as a chart cut short. Kept through the
+// engine's writer, so a full disk or a size limit says why.
 bool SpoolStandardInput(QTemporaryFile& spool) {
   QFile in;
-  if (!in.open(stdin, QIODevice::ReadOnly)) {
+  if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     Fail("standard input cannot be read");
     return false;
   }
-  const QByteArray bytes = in.read(kMaxChartFile + 1);
-  if (!spool.open() || spool.write(bytes) != bytes.size() || !spool.flush()) {
+  QByteArray bytes;
+  QByteArray piece(1 << 20, '\0');
+  for (;;) {
+    const qint64 n = in.read(piece.data(), piece.size());
+    if (n < 0) {
+      Fail(QStringLiteral("standard input cannot be read: %1").arg(in.errorString()));
+      return false;
+    }
+    if (n == 0) break;
+    if (bytes.size() + n > kMaxChartFile) {
+      Fail("standard input: too large: a chart file is at most 64 MiB");
+      return false;
+    }
+    bytes.append(piece.constData(), n);
+  }
+  if (!spool.open()) {
     Fail(QStringLiteral("standard input cannot be kept in a temporary file: %1")
              .arg(spool.errorString()));
     return false;
   }
   spool.close();
+  rmc::ClearErrorDetail();
+  if (rmc::WriteFileAtomically(spool.fileName(), bytes) != RMC_OK) {
+    Fail(QStringLiteral("standard input cannot be kept in a temporary file: %1")
+             .arg(QString::fromStdString(rmc::ErrorDetail())));
+    return false;
+  }
   return true;
 }
 

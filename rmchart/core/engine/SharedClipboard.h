@@ -1,0 +1,16 @@
+#pragma once
+// The clipboard is one object for the whole process (Qt keeps a single
+// QClipboard and a single platform clipboard holding the current data), so
+// the engine's calls from several threads take turns on it under a lock of
+// their own; each chart's lock alone would let two charts' calls replace
+// and free the same data at once.
+
+#include <QImage>
+
+namespace rmc {
+
+// Puts `image` on the clipboard; false when the application has none.
+// Needs a QGuiApplication (GuiApplication.h).
+bool PutOnClipboard(const QImage& image);
+
+}  // namespace rmc
