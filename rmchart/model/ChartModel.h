@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rmchart.h"
+
 namespace rmc {
 
 struct CaptionModel {
@@ -22,11 +24,11 @@ struct CaptionModel {
 struct SeriesModel {
   std::vector<double> values;
   std::vector<int32_t> colors;  // colour of each slice, in slice order
-  int32_t style = 51;           // 51..58, the pie and doughnut styles
-  int32_t alignment = 1;
-  int32_t explodeMode = 0;      // 0 none, n >= 1 slice n, -1 all, -2 the largest
+  int32_t style = RMC_PIE_FLAT; // the pie and doughnut styles
+  int32_t alignment = RMC_ALIGN_CENTER;
+  int32_t explodeMode = RMC_EXPLODE_NONE;  // or n >= 1, slice n; RMC_EXPLODE_ALL, _LARGEST
   int32_t lucent = 0;
-  int32_t valueLabels = 0;      // value label code
+  int32_t valueLabels = RMC_LABELS_NONE;
   int32_t hatchMode = 0;
   int32_t startAngle = 0;       // degrees
   int32_t rangeFirst = 1;       // 1-based, inclusive: the slices shown
@@ -36,9 +38,9 @@ struct SeriesModel {
 
 struct LegendModel {
   std::string text;             // entries separated by "*"
-  int32_t alignment = -1;       // -1 none, 1..21
+  int32_t alignment = RMC_LEGEND_NONE;  // or a place, RMC_LEGEND_TOP .. RMC_LEGEND_CUSTOM_CL
   uint32_t bgColor = 0;
-  int32_t style = 1;            // 1..5
+  int32_t style = RMC_LEGENDSTYLE_NORECT;
   uint32_t textColor = 0;
   int32_t fontSize = 8;
   int32_t bold = 0;
@@ -66,7 +68,7 @@ struct ChartModel {
   int32_t width = 0;
   int32_t height = 0;
   uint32_t bgColor = 0;
-  int32_t ctrlStyle = 0;        // 0 FLAT .. 5 IMAGETILED
+  int32_t ctrlStyle = RMC_CTRL_FLAT;
   int32_t exportOnly = 0;
   std::string bgImage;          // picture file name
   std::string fontName;

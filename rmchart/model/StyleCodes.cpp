@@ -132,4 +132,22 @@ bool IsHorizontal(LegendPlace p) {
          p == LegendPlace::CustomBottom;
 }
 
+PieAlign DecodePieAlign(int32_t code) {
+  switch (code) {
+    case RMC_ALIGN_LEFT: return PieAlign::Left;
+    case RMC_ALIGN_RIGHT: return PieAlign::Right;
+    case RMC_ALIGN_TOP: return PieAlign::Top;
+    case RMC_ALIGN_BOTTOM: return PieAlign::Bottom;
+    default: return PieAlign::Center;
+  }
+}
+
+ExplodeChoice DecodeExplodeMode(int32_t code) {
+  using Kind = ExplodeChoice::Kind;
+  if (code == RMC_EXPLODE_ALL) return {Kind::All};
+  if (code == RMC_EXPLODE_LARGEST) return {Kind::Largest};
+  if (code > RMC_EXPLODE_NONE) return {Kind::Slice, std::size_t(code) - 1};
+  return {Kind::None};
+}
+
 }  // namespace rmc

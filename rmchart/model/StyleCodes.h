@@ -2,6 +2,7 @@
 // The codes a caller sends, turned into what they mean. Unknown codes fall
 // back to the plain variant of each list, so any value draws something sane.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -35,6 +36,16 @@ enum class LegendPlace {
 
 enum class LegendFrame { NoRect, Rect, RectShadow, RoundRect, RoundRectShadow };
 
+// Where a pie stands in a room larger than it needs: centred, or against one side.
+enum class PieAlign { Center, Left, Right, Top, Bottom };
+
+// Which slices an explode mode pulls out: none, all, the largest, or the
+// one at `slice` (0-based).
+struct ExplodeChoice {
+  enum class Kind { None, All, Largest, Slice } kind = Kind::None;
+  std::size_t slice = 0;
+};
+
 // The meaning of a code this list knows, or nothing for one it does not. The
 // calls and the chart file reader accept exactly the known codes
 // (ModelRules.h), so the two never disagree.
@@ -50,6 +61,8 @@ PieStyle DecodePieStyle(int32_t code);
 LabelStyle DecodeLabelStyle(int32_t code);
 LegendPlace DecodeLegendPlace(int32_t code);
 LegendFrame DecodeLegendFrame(int32_t code);
+PieAlign DecodePieAlign(int32_t code);
+ExplodeChoice DecodeExplodeMode(int32_t code);
 
 // Places that take their room from the region before the pie is placed.
 bool ReservesRoom(LegendPlace place);

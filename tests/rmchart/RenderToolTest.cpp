@@ -202,7 +202,7 @@ TEST_F(RenderToolTest, AFileSizeLimitIsAMessageNotASignal) {
       {"a picture past the limit", {QString::fromStdString(many), Out("big.svg"), "3000", "3000"}, {},
        "big.svg: cannot be written: File too large"},
       {"standard input past the limit", {"-", Out("in.png")}, manyBytes,
-       "standard input cannot be kept in a temporary file: "},
+       "the chart cannot be kept in a temporary file: "},
   };
   for (const auto& c : cases) {
     QProcess tool;
@@ -226,7 +226,7 @@ TEST_F(RenderToolTest, AFileSizeLimitIsAMessageNotASignal) {
   huge.append(64 * 1024 * 1024 + 1 - huge.size(), 'x');
   QString errors;
   EXPECT_EQ(Run({"-", Out("huge.png")}, &errors, nullptr, huge), 1);
-  EXPECT_TRUE(errors.contains("standard input: too large: a chart file is at most 64 MiB"))
+  EXPECT_TRUE(errors.contains("standard input: too large: at most 64 MiB are read"))
       << errors.toStdString();
 }
 

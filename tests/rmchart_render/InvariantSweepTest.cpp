@@ -10,6 +10,7 @@
 
 #include "OnePieChart.h"
 #include "render/geometry/PieGeometry.h"
+#include "render/layout/pie/LabelRing.h"
 #include "render/layout/pie/PieSolver.h"
 #include "render/text/TextMeasures.h"
 #include "rmchart.h"
@@ -153,7 +154,7 @@ void CheckInvariants(const rmc::ChartModel& c, const std::string& what) {
   if (!rmc::IsCorner(place) && inPlot) {
     const double m = Margin(size);
     const double largest = LargestRadius(pie, region.plotArea.adjusted(m, m, -m, -m));
-    EXPECT_GE(pie.rx, rmc::PieFloor(largest) - 0.5) << "largest " << largest;
+    EXPECT_GE(pie.rx, rmc::LayoutScorer::Floor(largest) - 0.5) << "largest " << largest;
   }
 
   // Texts: inside the picture, as wide and high as drawn, none over another.

@@ -8,7 +8,8 @@
 
 #include "OnePieChart.h"
 #include "render/layout/LegendLayout.h"
-#include "render/layout/pie/LabelLayout.h"
+#include "render/layout/pie/LabelPlacement.h"
+#include "render/layout/pie/LabelRing.h"
 #include "rmchart.h"
 
 using namespace rmctest;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "OnePieChart.h"
-#include "render/layout/pie/PieLayout.h"
+#include "render/style/PieProportions.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "OnePieChart.h"
+#include "render/paint/LabelInk.h"
 #include "render/style/Colors.h"
 #include "render/text/TextLines.h"
 #include "rmchart.h"
@@ -145,7 +146,7 @@ TEST(Contrast, TextsReadOverAStripedPicture) {
       const auto& pie = FirstPie(geom);
       ASSERT_FALSE(pie.labels.empty());
       for (const auto& l : pie.labels)
-        EXPECT_GE(ReadableShare(img, l.box, l.textColor), kReadable) << l.lines.join('/').toStdString();
+        EXPECT_GE(ReadableShare(img, l.box, rmc::InkOf(pie, l).text), kReadable) << l.lines.join('/').toStdString();
       const auto& legend = geom.regions[0].legend;
       for (const auto& e : legend.entries)
         EXPECT_GE(ReadableShare(img, e.textBox, legend.textColor), kReadable) << e.text.toStdString();
@@ -165,8 +166,9 @@ TEST(Contrast, LabelsReadOnShadedAndTranslucentSlices) {
       Series(c).lucent = lucent;
       const auto geom = rmc::LayoutChart(c, QSize(350, 350));
       const QImage img = rmc::RenderChart(c, QImage(), QSize(350, 350), 1.0);
-      for (const auto& l : FirstPie(geom).labels)
-        EXPECT_GE(ReadableShare(img, l.box, l.textColor), kReadable)
+      const auto& pie = FirstPie(geom);
+      for (const auto& l : pie.labels)
+        EXPECT_GE(ReadableShare(img, l.box, rmc::InkOf(pie, l).text), kReadable)
             << style << " " << lucent << " " << l.lines.join('/').toStdString();
     }
 }

@@ -24,6 +24,7 @@ namespace rmc {
 struct Backdrop {
   QColor under;
   bool picture = false;
+  bool operator==(const Backdrop&) const = default;
 };
 
 struct SliceGeom {
@@ -38,15 +39,16 @@ struct SliceGeom {
   bool operator==(const SliceGeom&) const = default;
 };
 
+// A value label: where its text stands and what it is seen over (inside,
+// its slice's top; outside, the pie's backdrop). Its ink and plate are
+// paint's to choose (paint/LabelInk.h).
 struct LabelGeom {
   QStringList lines;     // as drawn, top to bottom, each of the box's height / count
   QRectF box;            // where the text is drawn
-  QColor textColor;
+  std::size_t slice = 0; // the slice it names, into PieGeom::slices
   bool outside = false;
   bool shortened = false;   // a line was cut short to fit
   bool alignRight = false;  // the lines share the box's right edge (labels left of the pie)
-  bool plate = false;       // drawn on a plate of its own: what lies under it is no one colour
-  QColor plateColor;        // the plate's, when it is not the other of black and white
   QPointF rimPoint;      // leader line: from the rim ...
   QPointF elbow;         // ... out to here ...
   QPointF end;           // ... and on to the box
@@ -65,6 +67,7 @@ struct PieGeom {
   std::vector<SliceGeom> slices;
   std::vector<LabelGeom> labels;
   FontKey labelFont;
+  Backdrop backdrop;     // what the region shows behind the pie
   QColor outlineColor;   // of the empty outline
   QRectF footprint;      // everything the pie covers, pulled-out slices included
 

@@ -5,9 +5,10 @@
 #include <limits>
 
 #include "render/layout/LegendLayout.h"
-#include "render/layout/pie/LayoutScore.h"
-#include "render/layout/pie/PieLayout.h"
+#include "render/layout/pie/LayoutScorer.h"
+#include "render/layout/pie/PieSolver.h"
 #include "render/style/Colors.h"
+#include "render/style/PieProportions.h"
 #include "render/text/ModelText.h"
 #include "render/text/TextLines.h"
 #include "render/text/TextMeasures.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr double kLegendMargin = 4;
 constexpr std::size_t kMaxSeriesDrawn = 64;
-// A pie's room this many times as long as it is across is a tall (or wide)
-// one: beside a legend that takes its side, the room past the legend's
-// ends is tried too.
-constexpr double kLongRoom = 2;
 
 QRectF FaceRect(CtrlStyle style, const QRectF& r) {
   switch (style) {
@@ -237,22 +234,13 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
     q.textScale = scale.text;
     q.labelObstacles = labelObstacles;
     if (avoid && avoid->intersects(room)) q.avoid = avoid;
-    // A legend that takes a side of a tall or wide chart leaves room on
-    // the other axis too, above and below a side legend, beside a top or
-    // bottom one, where the pie may be larger than in the strip beside it.
-    if (count == 1 && g.legend.visible && !IsFloating(place)) {
-      const QRectF& b = g.legend.box;
-      const bool tall = room.height() >= kLongRoom * room.width();
-      const bool wide = room.width() >= kLongRoom * room.height();
-      if ((place == LegendPlace::Left || place == LegendPlace::Right) && tall)
-        q.moreRooms = {QRectF(QPointF(plotIn.left(), plotIn.top()), QPointF(plotIn.right(), b.top() - gap)),
-                       QRectF(QPointF(plotIn.left(), b.bottom() + gap), QPointF(plotIn.right(), plotIn.bottom()))};
-      else if ((place == LegendPlace::Top || place == LegendPlace::Bottom) && wide)
-        q.moreRooms = {QRectF(QPointF(plotIn.left(), plotIn.top()), QPointF(b.left() - gap, plotIn.bottom())),
-                       QRectF(QPointF(b.right() + gap, plotIn.top()), QPointF(plotIn.right(), plotIn.bottom()))};
-      if (!q.moreRooms.empty()) q.avoid = b;
+    // A legend that took a side: the pie keeps clear of it, and in a tall
+    // or wide room may stand past its ends (PieCandidateList).
+    if (count == 1 && g.legend.visible && ReservesRoom(place)) {
+      q.avoid = g.legend.box;
+      q.beforeLegend = SidePlot{plotIn, gap, place == LegendPlace::Left || place == LegendPlace::Right};
     }
-    PieLayout laid = LayoutPie(q, room);
+    SolvedPie laid = SolvePie(q, room);
     g.pies.push_back(std::move(laid.pie));
     outcomes.push_back(laid.outcome);
   }

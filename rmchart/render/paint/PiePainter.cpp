@@ -10,6 +10,7 @@
 #include "render/geometry/PieGeometry.h"
 #include "render/geometry/TopShade.h"
 #include "render/paint/GlassGeometry.h"
+#include "render/paint/LabelInk.h"
 #include "render/paint/PieSidePainter.h"
 #include "render/paint/TextPainter.h"
 #include "render/style/Colors.h"
@@ -105,10 +106,14 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   for (const LabelGeom& l : g.labels)
     if (l.outside) p.drawPolyline(std::array<QPointF, 3>{l.rimPoint, l.elbow, l.end}.data(), 3);
   // Then every plate, so that none covers a neighbour's letters.
-  for (const LabelGeom& l : g.labels)
-    if (l.plate) DrawTextPlate(p, l.box, l.textColor, l.plateColor);
-  for (const LabelGeom& l : g.labels) {
-    p.setPen(l.textColor);
+  std::vector<LabelInk> inks;
+  inks.reserve(g.labels.size());
+  for (const LabelGeom& l : g.labels) inks.push_back(InkOf(g, l));
+  for (std::size_t i = 0; i < g.labels.size(); ++i)
+    if (inks[i].plate) DrawTextPlate(p, g.labels[i].box, inks[i].text, inks[i].plateColor);
+  for (std::size_t i = 0; i < g.labels.size(); ++i) {
+    const LabelGeom& l = g.labels[i];
+    p.setPen(inks[i].text);
     // A label on more lines reads from the side that faces the pie.
     const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter
                                 : l.alignRight     ? Qt::AlignRight

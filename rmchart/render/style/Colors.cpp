@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rmc {
 
@@ -47,6 +48,15 @@ QColor ContrastText(const QColor& under) {
   // which reads better on mid tones.
   const double y = 0.2126 * under.redF() + 0.7152 * under.greenF() + 0.0722 * under.blueF();
   return y < 0.45 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace rmc

@@ -24,6 +24,13 @@ QColor Over(const QColor& top, const QColor& under);
 // Black or white, whichever reads better on the opaque `under`.
 QColor ContrastText(const QColor& under);
 
+// The contrast every text keeps against what lies around its glyphs.
+inline constexpr double kLeastContrast = 4.5;
+
+// The contrast ratio of two opaque colours, from 1 (alike) to 21 (black and
+// white), as the web's accessibility rules count it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 }  // namespace rmc
 
 #include <vector>

@@ -1,15 +1,7 @@
 #include "render/text/TextLines.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace rmc {
 namespace {
-
-double Luminance(const QColor& c) {
-  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
 
 // Letters a shortened text keeps, the ellipsis not counted, to read as its own.
 constexpr qsizetype kReadableLetters = 4;
@@ -39,11 +31,6 @@ bool ReadableShortening(const QString& shortened, const QString& full) {
   if (shortened == full) return true;
   const qsizetype letters = shortened.size() - shortened.count(QChar(0x2026));
   return letters >= kReadableLetters;
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace rmc

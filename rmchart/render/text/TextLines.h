@@ -3,7 +3,6 @@
 // captions and footers alike: CR LF, CR and LF each break a line; a tab is
 // one space. And when a shortened text still reads as its own.
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +19,5 @@ QString OneLine(const QString& text);
 // still reads as its own: a few letters and the ellipsis do, a bare
 // ellipsis or two letters do not.
 bool ReadableShortening(const QString& shortened, const QString& full);
-
-// The contrast every text keeps against what lies around its glyphs.
-inline constexpr double kLeastContrast = 4.5;
-
-// The contrast ratio of two opaque colours, from 1 (alike) to 21 (black and
-// white), as the web's accessibility rules count it.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 }  // namespace rmc

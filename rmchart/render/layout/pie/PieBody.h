@@ -1,47 +1,17 @@
 #pragma once
-// What every layout of one pie shares (its slices' values, shape, label font
-// and texts), and the pie's body at a given size and place: its slices and
-// the labels they ask for.
+// The pie's body at a given size and place: its slices, clockwise from the
+// start angle, pulled out as the plan says, and the labels they ask for; and
+// where its centre goes in a room.
 
+#include <QPointF>
 #include <QRectF>
 #include <vector>
 
-#include "model/ChartModel.h"
 #include "render/geometry/ChartGeometry.h"
-#include "render/layout/pie/LabelLayout.h"
-#include "render/layout/pie/PieLayout.h"
-#include "render/text/TextWidths.h"
+#include "render/layout/pie/LabelText.h"
+#include "render/layout/pie/PiePlan.h"
 
 namespace rmc {
-
-struct PieShape {
-  double tilt = 1;    // top face height / width
-  double depthK = 0;  // wall height / top face vertical radius
-  double grow = 1;    // 1 + pull-out share
-};
-
-struct PiePlan {
-  const PieRequest* q = nullptr;
-  const SeriesModel* s = nullptr;
-  PieStyle style;
-  LabelStyle ls;
-  QRectF area;             // the room inside the margins
-  FontKey labelFont;
-  std::size_t first = 0, last = 0, largest = 0;
-  double sum = 0;
-  PieShape shape;
-  bool labelled = false;
-  TextWidths* widths = nullptr;
-  // Each slice's label text as lines, by slice index from `first`: the same
-  // for every size and place the solver tries, so made once per plan.
-  std::vector<QStringList> labelLines;
-};
-
-// The largest radius whose pie fits in `w` x `h`.
-double FitRadius(const PieShape& s, double w, double h);
-
-// Whether the pie filling `fp` (its top face and, for 3D, its bottom) reaches into `box`.
-bool Covers(const PieShape& s, const QRectF& fp, const QRectF& box);
 
 // Sets the pie's size and moves its top face's centre to `center`; the
 // slices keep their angles.

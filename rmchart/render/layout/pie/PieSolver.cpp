@@ -3,8 +3,12 @@
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "render/layout/pie/LabelPlacement.h"
+#include "render/layout/pie/LabelRing.h"
 #include "render/layout/pie/LayoutCounts.h"
+#include "render/layout/pie/PieBody.h"
 
 namespace rmc {
 namespace {
@@ -32,20 +36,27 @@ QString Signature(const PieCandidate& c, const std::vector<LabelRequest>& reques
   return s;
 }
 
-}  // namespace
-
-double PieFloor(double largestRadius) {
-  return std::min(largestRadius, std::max(kPieFloorShare * largestRadius, kPieFloorRadius));
+// Whether two lists of label requests ask for the labels of the same
+// slices, in the same order: then the measures of one serve the other.
+bool SameLabels(const PieGeom& a, const std::vector<LabelRequest>& ra, const PieGeom& b,
+                const std::vector<LabelRequest>& rb) {
+  if (ra.size() != rb.size()) return false;
+  for (std::size_t i = 0; i < ra.size(); ++i)
+    if (a.slices[ra[i].sliceIndex].index != b.slices[rb[i].sliceIndex].index) return false;
+  return true;
 }
 
-PieSolver::PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
-                     std::vector<QRectF> moreRooms, Backdrop backdrop)
-    : plan_(plan),
-      obstacles_(std::move(obstacles)),
-      cornerLegend_(legend),
-      moreRooms_(std::move(moreRooms)),
-      backdrop_(backdrop) {
-  if (cornerLegend_) obstacles_.push_back(*cornerLegend_);
+}  // namespace
+
+SolvedPie SolvePie(const PieRequest& request, const QRectF& room) {
+  PiePlan plan = PlanPie(request, room);
+  TextWidths widths(FontFor(plan.labelFont));
+  plan.widths = &widths;
+  return PieSolver(plan).Solve();
+}
+
+PieSolver::PieSolver(const PiePlan& plan) : plan_(plan), obstacles_(plan.request->labelObstacles) {
+  if (plan.request->avoid) obstacles_.push_back(*plan.request->avoid);
 }
 
 double PieSolver::WrapWidth(const PieCandidate& c) const {
@@ -113,63 +124,72 @@ double PieSolver::SolveRadius(const PieCandidate& c, PieGeom pie,
   return lo;
 }
 
-PieSolver::Fit PieSolver::FitBoxes(const PieCandidate& c, const LineLimits& limits,
-                                   std::vector<LabelRequest>& requests, PieGeom& probe) const {
-  Fit fit;
-  const double rxMax = FitRadius(plan_.shape, c.room.width(), c.room.height());
-  fit.rx = rxMax;
-  const bool labels = c.arrangement != LabelArrangement::None;
-  probe = PieBody(plan_, rxMax, QPointF(0, 0), labels, requests);
-  if (requests.empty() || rxMax <= 0) return fit;
-  MeasureLabels(probe, requests, WrapWidth(c), limits, *plan_.widths);
-  const QRectF body = probe.footprint.translated(-probe.center);
-  SizeAndPlace(plan_, probe, rxMax, CentreFor(plan_, body, body, c.room));
-  fit.spilled = SpilledLabels(probe, requests, obstacles_);
-  if (fit.spilled.empty()) return fit;
-  const double floor = PieFloor(rxMax);
-  fit.rx = SolveRadius(c, probe, requests, fit.spilled, floor, rxMax);
-  // A smaller pie holds fewer labels inside: those spill too, once.
-  SizeAndPlace(plan_, probe, fit.rx, QPointF(0, 0));
-  const QRectF smaller = probe.footprint;
-  SizeAndPlace(plan_, probe, fit.rx, CentreFor(plan_, smaller, smaller, c.room));
-  std::vector<std::size_t> again = SpilledLabels(probe, requests, obstacles_);
-  if (again != fit.spilled) {
-    fit.spilled = std::move(again);
-    fit.rx = SolveRadius(c, probe, requests, fit.spilled, std::min(floor, fit.rx), fit.rx);
-  }
-  return fit;
-}
-
-PieSolver::Trial PieSolver::Place(const PieCandidate& c, const LineLimits& limits) const {
-  FittedBoxes boxes;
-  boxes.fit = FitBoxes(c, limits, boxes.requests, boxes.probe);
-  return Place(c, limits, std::move(boxes));
-}
-
-PieSolver::Trial PieSolver::Place(const PieCandidate& c, const LineLimits& limits,
-                                  FittedBoxes boxes) const {
+PieSolver::Trial PieSolver::Measure(const PieCandidate& c, const LineLimits& limits) const {
   Trial t;
   t.candidate = c;
   t.limits = limits;
-  t.requests = std::move(boxes.requests);
-  PieGeom& probe = boxes.probe;
-  const Fit& fit = boxes.fit;
-  SizeAndPlace(plan_, probe, fit.rx, QPointF(0, 0));
+  const double rxMax = FitRadius(plan_.shape, c.room.width(), c.room.height());
+  t.rx = rxMax;
+  t.pie = PieBody(plan_, rxMax, QPointF(0, 0), c.arrangement != LabelArrangement::None, t.requests);
+  if (!t.requests.empty() && rxMax > 0)
+    MeasureLabels(t.pie, t.requests, WrapWidth(c), limits, *plan_.widths);
+  return t;
+}
+
+void PieSolver::Fit(Trial& t) const {
+  const PieCandidate& c = t.candidate;
+  PieGeom& probe = t.pie;
+  const double rxMax = t.rx;
+  if (t.requests.empty() || rxMax <= 0) return;
+  const QRectF body = probe.footprint.translated(-probe.center);
+  SizeAndPlace(plan_, probe, rxMax, CentreFor(plan_, body, body, c.room));
+  t.spilled = SpilledLabels(probe, t.requests, obstacles_);
+  if (t.spilled.empty()) return;
+  const double floor = LayoutScorer::Floor(rxMax);
+  t.rx = SolveRadius(c, probe, t.requests, t.spilled, floor, rxMax);
+  // A smaller pie holds fewer labels inside: those spill too, once.
+  SizeAndPlace(plan_, probe, t.rx, QPointF(0, 0));
+  const QRectF smaller = probe.footprint;
+  SizeAndPlace(plan_, probe, t.rx, CentreFor(plan_, smaller, smaller, c.room));
+  std::vector<std::size_t> again = SpilledLabels(probe, t.requests, obstacles_);
+  if (again != t.spilled) {
+    t.spilled = std::move(again);
+    t.rx = SolveRadius(c, probe, t.requests, t.spilled, std::min(floor, t.rx), t.rx);
+  }
+}
+
+void PieSolver::Place(Trial& t) const {
+  const PieCandidate& c = t.candidate;
+  PieGeom& probe = t.pie;
+  SizeAndPlace(plan_, probe, t.rx, QPointF(0, 0));
   const QRectF body = probe.footprint.translated(-probe.center);
   QRectF bounds = body;
-  if (!fit.spilled.empty()) {
+  if (!t.spilled.empty()) {
     const auto [top, bottom] = LabelColumn(probe, c.room);
-    bounds = PlanRing(probe, t.requests, fit.spilled, top, bottom, Stacked(c)).bounds;
+    bounds = PlanRing(probe, t.requests, t.spilled, top, bottom, Stacked(c)).bounds;
   }
   ++ThreadLayoutCounts().pieLayouts;
-  const bool labels = c.arrangement != LabelArrangement::None;
-  t.pie = PieBody(plan_, fit.rx, CentreFor(plan_, bounds, body, c.room), labels, t.requests);
-  if (!t.requests.empty()) {
-    MeasureLabels(t.pie, t.requests, WrapWidth(c), limits, *plan_.widths);
-    PlaceLabels(t.pie, t.requests, c.room, backdrop_, obstacles_, Stacked(c));
+  // The body at its final radius: a smaller pie folds more thin slices, so
+  // it is made anew; its labels keep the measures of the probe's where
+  // they name the same slices.
+  std::vector<LabelRequest> requests;
+  PieGeom pie = PieBody(plan_, t.rx, CentreFor(plan_, bounds, body, c.room),
+                        c.arrangement != LabelArrangement::None, requests);
+  if (!requests.empty()) {
+    if (SameLabels(pie, requests, probe, t.requests)) {
+      for (std::size_t i = 0; i < requests.size(); ++i) {
+        const std::size_t slice = requests[i].sliceIndex;
+        requests[i] = std::move(t.requests[i]);
+        requests[i].sliceIndex = slice;
+      }
+    } else {
+      MeasureLabels(pie, requests, WrapWidth(c), t.limits, *plan_.widths);
+    }
+    PlaceLabels(pie, requests, c.room, obstacles_, Stacked(c));
   }
+  t.pie = std::move(pie);
+  t.requests = std::move(requests);
   t.outcome = Judge(t);
-  return t;
 }
 
 LayoutOutcome PieSolver::Judge(const Trial& t) const {
@@ -177,8 +197,9 @@ LayoutOutcome PieSolver::Judge(const Trial& t) const {
   const PieGeom& pie = t.pie;
   o.rx = pie.rx;
   o.largest = FitRadius(plan_.shape, plan_.area.width(), plan_.area.height());
+  const std::optional<QRectF>& legend = plan_.request->avoid;
   o.valid = t.candidate.room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(pie.footprint) &&
-            !(cornerLegend_ && pie.rx > 0 && Covers(plan_.shape, pie.footprint, *cornerLegend_));
+            !(legend && pie.rx > 0 && Covers(plan_.shape, pie.footprint, *legend));
   o.labelsOn = !plan_.labelled || t.candidate.arrangement != LabelArrangement::None;
   for (const LabelGeom& l : pie.labels) {
     (l.shortened ? o.shortened : o.whole) += 1;
@@ -200,7 +221,9 @@ void PieSolver::Refine(Trial& best) const {
     LineLimits limits = best.limits;
     auto& v = limits.*list;
     v.insert(std::lower_bound(v.begin(), v.end(), index), index);
-    Trial t = Place(best.candidate, limits);
+    Trial t = Measure(best.candidate, limits);
+    Fit(t);
+    Place(t);
     if (LayoutScorer::NoWorse(t.outcome, best.outcome)) best = std::move(t);
   };
   for (const auto& [index, count] : wrapped)
@@ -208,64 +231,49 @@ void PieSolver::Refine(Trial& best) const {
   for (const auto& [index, count] : wrapped) tryFewer(index, &LineLimits::oneLine);
 }
 
-PieLayout PieSolver::Solve() {
+SolvedPie PieSolver::Solve() {
   // The labels the pie asks for, to list the candidates.
   std::vector<LabelRequest> asked;
   PieBody(plan_, FitRadius(plan_.shape, plan_.area.width(), plan_.area.height()), QPointF(0, 0), true,
           asked);
-  const std::vector<PieCandidate> candidates =
-      PieCandidateList::For(plan_.area, cornerLegend_, moreRooms_, asked.size());
+  const std::vector<PieCandidate> candidates = PieCandidateList::For(plan_, asked.size());
 
-  // Fit every candidate's boxes: the radius each one's labels leave. A
+  // Measure and fit every candidate: the radius each one's labels leave. A
   // candidate whose labels come out as an earlier one's in the same room
   // would be the same layout and is left out.
-  struct Fitted {
-    std::size_t candidate;
-    FittedBoxes boxes;
-  };
-  std::vector<Fitted> fitted;
+  std::vector<Trial> fitted;
   std::vector<QString> seen;
-  for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const PieCandidate& c = candidates[i];
-    const LineLimits limits{c.maxLines, {}, {}};
-    std::vector<LabelRequest> requests;
-    PieGeom probe;
+  for (const PieCandidate& c : candidates) {
+    Trial t = Measure(c, LineLimits{c.maxLines, {}, {}});
     if (c.arrangement != LabelArrangement::None) {
-      probe = PieBody(plan_, FitRadius(plan_.shape, c.room.width(), c.room.height()), QPointF(0, 0),
-                      true, requests);
-      MeasureLabels(probe, requests, WrapWidth(c), limits, *plan_.widths);
       const QString sig = QString::number(c.room.x()) + ',' + QString::number(c.room.y()) + ',' +
                           QString::number(c.room.width()) + ',' + QString::number(c.room.height()) +
-                          Signature(c, requests);
+                          Signature(c, t.requests);
       if (std::find(seen.begin(), seen.end(), sig) != seen.end()) continue;
       seen.push_back(sig);
     }
-    FittedBoxes boxes;
-    boxes.fit = FitBoxes(c, limits, requests, probe);
-    boxes.requests = std::move(requests);
-    boxes.probe = std::move(probe);
-    fitted.push_back({i, std::move(boxes)});
+    Fit(t);
+    fitted.push_back(std::move(t));
   }
   // Place them, largest pie first: once the best placed one is valid,
   // reads and drops no label, a candidate whose pie is clearly smaller
   // cannot beat it, and the rest are left unplaced.
-  std::stable_sort(fitted.begin(), fitted.end(), [&](const Fitted& a, const Fitted& b) {
-    const bool labelsA = candidates[a.candidate].arrangement != LabelArrangement::None;
-    const bool labelsB = candidates[b.candidate].arrangement != LabelArrangement::None;
+  std::stable_sort(fitted.begin(), fitted.end(), [](const Trial& a, const Trial& b) {
+    const bool labelsA = a.candidate.arrangement != LabelArrangement::None;
+    const bool labelsB = b.candidate.arrangement != LabelArrangement::None;
     if (labelsA != labelsB) return labelsA;
-    return a.boxes.fit.rx > b.boxes.fit.rx;
+    return a.rx > b.rx;
   });
   std::optional<Trial> best;
-  for (Fitted& f : fitted) {
-    const PieCandidate& c = candidates[f.candidate];
+  for (Trial& t : fitted) {
     if (best && LayoutScorer::Settled(best->outcome)) {
       // Labels are given up only for a pie that would not read with them.
-      if (c.arrangement == LabelArrangement::None && plan_.labelled) break;
+      if (t.candidate.arrangement == LabelArrangement::None && plan_.labelled) break;
       LayoutOutcome bound = best->outcome;
-      bound.rx = f.boxes.fit.rx;
+      bound.rx = t.rx;
       if (best->outcome.dropped == 0 && LayoutScorer::ClearlySmaller(bound, best->outcome)) break;
     }
-    Trial t = Place(c, LineLimits{c.maxLines, {}, {}}, std::move(f.boxes));
+    Place(t);
     if (!best || LayoutScorer::Better(t.outcome, best->outcome)) best = std::move(t);
   }
   if (!best) return {};

@@ -1,67 +1,57 @@
 #pragma once
 // One pie laid out by one solver, in named phases: list the candidates
-// (PieCandidateList), fit each one's boxes (the largest pie its labels
-// leave room for, never below the floor), place them (the pie and its
-// labels at that size, once), judge each (LayoutScorer), and refine the
-// winner once (labels the layout broke into lines take fewer where the
-// pie stays as large).
+// (PieCandidateList), measure each one's labels on a probe pie at the
+// largest radius its room holds, fit them (the largest pie its labels leave
+// room for, never below the floor), place the pie and its labels at that
+// radius, judge each placed one (LayoutScorer), and refine the winner once
+// (labels the layout broke into lines take fewer where the pie stays as
+// large).
 
 #include <QRectF>
-#include <optional>
 #include <vector>
 
-#include "render/layout/pie/LabelLayout.h"
-#include "render/layout/pie/LayoutScore.h"
-#include "render/layout/pie/PieBody.h"
-#include "render/layout/pie/PieCandidates.h"
+#include "render/geometry/ChartGeometry.h"
+#include "render/layout/pie/LabelText.h"
+#include "render/layout/pie/LayoutScorer.h"
+#include "render/layout/pie/PieCandidateList.h"
+#include "render/layout/pie/PiePlan.h"
 
 namespace rmc {
 
-// The floor: outside labels never squeeze a pie below this radius, the
-// larger of 40 % of the largest pie its room holds and 33 px (a pie of
-// 0.55 of a 120 px chart), unless the room holds no larger one. Below it the
-// labels are shortened, moved inside or left out instead.
-inline constexpr double kPieFloorShare = 0.4;
-inline constexpr double kPieFloorRadius = 33;
-double PieFloor(double largestRadius);
+// The pie as the solver judged best, with that judgement.
+struct SolvedPie {
+  PieGeom pie;
+  LayoutOutcome outcome;
+};
+
+// The pie that `request` asks for, laid out in `room`.
+SolvedPie SolvePie(const PieRequest& request, const QRectF& room);
 
 class PieSolver {
  public:
-  // `obstacles`: boxes the labels keep off; `legend`: a legend box the pie
-  // itself keeps clear of; `moreRooms`: rooms beyond the plan's area.
-  PieSolver(const PiePlan& plan, std::vector<QRectF> obstacles, std::optional<QRectF> legend,
-            std::vector<QRectF> moreRooms, Backdrop backdrop);
+  explicit PieSolver(const PiePlan& plan);
 
-  PieLayout Solve();
+  SolvedPie Solve();
 
  private:
+  // One candidate on its way through the phases. Measured: `requests`
+  // measured on `pie`, a probe at the largest radius the room holds.
+  // Fitted: `rx`, the radius at which they fit, and `spilled`, which of
+  // them stand outside there. Placed: `pie` at that radius with its labels,
+  // and its `outcome`.
   struct Trial {
     PieCandidate candidate;
     LineLimits limits;
-    PieGeom pie;
     std::vector<LabelRequest> requests;
-    LayoutOutcome outcome;
-  };
-  // The radius at which the candidate's labels fit in its room, and which of
-  // them stand outside there.
-  struct Fit {
+    PieGeom pie;
     double rx = 0;
     std::vector<std::size_t> spilled;
+    LayoutOutcome outcome;
   };
 
-  // A candidate's fit with the labels and the probe pie it was found with,
-  // as placing it goes on from them.
-  struct FittedBoxes {
-    Fit fit;
-    std::vector<LabelRequest> requests;
-    PieGeom probe;
-  };
-
-  Fit FitBoxes(const PieCandidate& c, const LineLimits& limits, std::vector<LabelRequest>& requests,
-               PieGeom& probe) const;
-  Trial Place(const PieCandidate& c, const LineLimits& limits) const;
-  // Places a candidate from its fit under the same limits.
-  Trial Place(const PieCandidate& c, const LineLimits& limits, FittedBoxes boxes) const;
+  Trial Measure(const PieCandidate& c, const LineLimits& limits) const;
+  void Fit(Trial& t) const;
+  void Place(Trial& t) const;
   LayoutOutcome Judge(const Trial& t) const;
   void Refine(Trial& best) const;
 
@@ -70,10 +60,7 @@ class PieSolver {
                      const std::vector<std::size_t>& spilled, double lo, double hi) const;
 
   const PiePlan& plan_;
-  std::vector<QRectF> obstacles_;
-  std::optional<QRectF> cornerLegend_;
-  std::vector<QRectF> moreRooms_;
-  Backdrop backdrop_;
+  std::vector<QRectF> obstacles_;  // boxes the labels keep off, the legend among them
 };
 
 }  // namespace rmc

@@ -1,4 +1,4 @@
-#include "render/layout/pie/LayoutScore.h"
+#include "render/layout/pie/LayoutScorer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +38,10 @@ bool LayoutScorer::NoWorse(const LayoutOutcome& trial, const LayoutOutcome& best
 
 bool LayoutScorer::Ample(const LayoutOutcome& a) {
   return a.rx >= kAmpleShare * a.largest;
+}
+
+double LayoutScorer::Floor(double largestRadius) {
+  return std::min(largestRadius, std::max(kFloorShare * largestRadius, kFloorRadius));
 }
 
 bool LayoutScorer::Settled(const LayoutOutcome& a) {

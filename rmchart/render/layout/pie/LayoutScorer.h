@@ -35,6 +35,15 @@ class LayoutScorer {
   static constexpr double kAmpleShare = 0.5;
   // Leaders differing by less than this many pixels in all count the same.
   static constexpr double kSameLeaderPixels = 4;
+  // The floor: outside labels never squeeze a pie below this radius, the
+  // larger of 40 % of the largest pie its room holds and 33 px (a pie of
+  // 0.55 of a 120 px chart), unless the room holds no larger one. Below it
+  // the labels are shortened, moved inside or left out instead.
+  static constexpr double kFloorShare = 0.4;
+  static constexpr double kFloorRadius = 33;
+
+  // The floor of a pie whose room holds one of `largestRadius` at most.
+  static double Floor(double largestRadius);
 
   // Whether `a` is better than `b`: valid first, then a pie that reads,
   // the legend kept, the labels kept, then an ample pie; between two pies

@@ -1,0 +1,50 @@
+#pragma once
+// The texts of a pie's value labels: what each label says, which slices get
+// one, and each text's width in the label font, broken into two or three
+// lines where an outside label would otherwise stand too wide.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "model/StyleCodes.h"
+#include "render/geometry/ChartGeometry.h"
+#include "render/text/TextWidths.h"
+
+namespace rmc {
+
+// The text of one value label; `name` is the slice's name.
+QString LabelText(const LabelStyle& style, double value, double sum, const QString& name);
+
+// Which slices get a label at all: ones wide enough to point at.
+bool WantsLabel(double spanDegrees);
+
+struct LabelRequest {
+  std::size_t sliceIndex = 0;  // into PieGeom::slices
+  QStringList lines;           // the text's own lines (its line breaks)
+  double value = 0;
+  bool forceOutside = false;
+  double width = 0;            // of the widest line, filled by MeasureLabels
+  // Outside, a long one-line text may be broken into two or three lines.
+  QStringList outsideLines;
+  double outsideWidth = 0;
+  bool wrapped = false;        // outsideLines has breaks of the layout's own
+};
+
+// How many lines an outside label may take: `maxLines` (2 or 3), fewer for
+// the slices (values' indices, sorted) in `oneLine` and `twoLines`.
+struct LineLimits {
+  int maxLines = 2;
+  std::vector<std::size_t> oneLine, twoLines;
+  int For(std::size_t valueIndex) const;
+  bool operator==(const LineLimits&) const = default;
+};
+
+// Fills every request's width in the pie's label font; an outside text of
+// one line wider than `wrapWidth` is broken into two lines where that makes
+// it narrowest, and into three where two are still wider than that, as far
+// as `limits` allow. `widths` measures in the pie's label font.
+void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, double wrapWidth,
+                   const LineLimits& limits, TextWidths& widths);
+
+}  // namespace rmc
