@@ -5,8 +5,7 @@
 // (RLIMIT_AS), or under AddressSanitizer, whose shadow memory alone passes
 // any such limit, the sanitizer's own bound on what may be allocated. The
 // draw must come through whole: what cannot be seen costs nothing.
-
-#ifdef RMCHART_RENDER_TOOL
+// And the rule that leaves out regions nobody can see.
 
 #include <QFile>
 #include <QImage>
@@ -22,6 +21,42 @@ namespace rmctest {
 namespace {
 
 constexpr rlim_t kMemoryLimit = rlim_t{1} << 30;
+
+using RegionCoverTest = EngineTest;
+
+// Regions are drawn each over the ones before; under sixteen later regions
+// that cover all of it a region is left out, but one that shows anywhere,
+// however little, is drawn.
+TEST_F(RegionCoverTest, ARegionUnderSixteenLaterOnesIsLeftOut) {
+  const auto chart = [](int32_t id, int lower, int upper, int32_t upperLeft) {
+    EXPECT_EQ(RMC_CREATECHART(nullptr, id, 0, 0, 200, 160, kWhite, RMC_CTRL_FLAT, 1, "", "Arial", 0, 0),
+              RMC_OK);
+    int n = 0;
+    // Translucent pies of different places, angles and colours, so every
+    // layer drawn shows through the ones above it.
+    const auto add = [&](int32_t left, int k) {
+      EXPECT_EQ(RMC_ADDREGION(id, left, 0, -1, -1, "", 0), RMC_OK);
+      const double values[] = {1, double(k % 7 + 1), 3};
+      const uint32_t colors[] = {0x000000FFu + 0x000900u * uint32_t(k % 28), 0x0000FF00u + uint32_t(k),
+                                 0x00FF0000};
+      EXPECT_EQ(RMC_ADDGRIDLESSSERIES(id, RMC_GETREGIONNUMBER(id, ++n), values, 3, colors, 3,
+                                      RMC_PIE_FLAT, 1 + k % 5, RMC_EXPLODE_NONE, 1, RMC_LABELS_NONE, 0,
+                                      k * 7),
+                RMC_OK);
+    };
+    for (int i = 0; i < lower; ++i) add(0, 100 + i);
+    for (int i = 0; i < upper; ++i) add(upperLeft, i);
+  };
+  // 24 regions over one another draw as their top 16 alone.
+  chart(1, 8, 16, 0);
+  chart(2, 0, 16, 0);
+  EXPECT_EQ(rmc::RenderToImage(1, 200, 160), rmc::RenderToImage(2, 200, 160));
+  // Lower regions that reach further left than the sixteen above them show
+  // there, and are drawn.
+  chart(3, 8, 16, 40);
+  chart(4, 0, 16, 40);
+  EXPECT_NE(rmc::RenderToImage(3, 200, 160), rmc::RenderToImage(4, 200, 160));
+}
 
 // A chart file of 1000 x 1000 with `regions` regions over the whole chart,
 // each with one pie of `slices` values 1 to 7 in turn and no colours of its
@@ -43,6 +78,8 @@ std::string ChartFile(int regions, int slices, int explode) {
   }
   return file + "end\n";
 }
+
+#ifdef RMCHART_RENDER_TOOL
 
 class BoundedDrawTest : public EngineTest {
  protected:
@@ -93,7 +130,7 @@ TEST_F(BoundedDrawTest, HugeDrawingsComeThroughUnderAGibibyte) {
   }
 }
 
+#endif  // RMCHART_RENDER_TOOL
+
 }  // namespace
 }  // namespace rmctest
-
-#endif  // RMCHART_RENDER_TOOL
