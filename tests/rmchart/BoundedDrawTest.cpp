@@ -2,9 +2,11 @@
 // out, ten thousand regions of 1 999 slices each, both within every limit
 // of the chart file. Each is drawn by the render tool, a process of its
 // own, at 1000 x 1000 under a memory limit of 1 GiB: its address space
-// (RLIMIT_AS), or under AddressSanitizer, whose shadow memory alone passes
-// any such limit, the sanitizer's own bound on what may be allocated. The
-// draw must come through whole: what cannot be seen costs nothing.
+// (RLIMIT_AS), or under AddressSanitizer, whose reserved shadow alone passes
+// any such limit, the sanitizer's own limit on the resident size, which
+// ends the process beyond it (its shadow and quarantine count against it
+// too, so it is the stricter). The draw must come through whole: what
+// cannot be seen costs nothing.
 // And the rule that leaves out regions nobody can see.
 
 #include <QFile>
@@ -90,8 +92,7 @@ class BoundedDrawTest : public EngineTest {
     QProcess tool;
 #if defined(__SANITIZE_ADDRESS__)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS",
-                       QString("malloc_limit_mb=%1:allocator_may_return_null=1").arg(kMemoryLimit >> 20));
+    environment.insert("ASAN_OPTIONS", QString("hard_rss_limit_mb=%1").arg(kMemoryLimit >> 20));
     tool.setProcessEnvironment(environment);
 #else
     tool.setChildProcessModifier([] {
