@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "AllocatorArenas.h"
 #include "ChartCounters.h"
 #include "DisplayCheck.h"
 #include "Fonts.h"
@@ -8,6 +9,7 @@
 #include "ProgramEntry.h"
 
 int main(int argc, char** argv) {
+  KeepAllocatorArenasFew();
   // Before the toolkit starts: without a display Qt would abort the program.
   if (const std::string problem = CheckDisplayBeforeStart(argc, argv); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());

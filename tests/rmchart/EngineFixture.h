@@ -83,14 +83,15 @@ class EngineTest : public ::testing::Test {
   }
 
   // Runs `write` with the file size limit at `bytes` (a full disk, as far
-  // as a writer can tell; root is held to it as well) and SIGXFSZ ignored,
-  // in this process and in the processes it starts, so a write past it
-  // fails with EFBIG instead of stopping the process.
+  // as a writer can tell; root is held to it as well) and SIGXFSZ at its
+  // default action, in this process and in the processes it starts: a
+  // write past the limit ends the process unless the writer holds the
+  // signal back, as the engine and its tool must.
   template <class Write>
   static auto WithFileSizeLimit(rlim_t bytes, Write write) {
     struct rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit tight = saved;
     tight.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &tight);

@@ -1,5 +1,7 @@
 // The version, the texts of the result codes, and the detail of a failure.
 
+#include <QStringDecoder>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -74,6 +76,46 @@ TEST_F(InfoCallsTest, DetailNamesTheCauseOfTheLastFailedFileCall) {
   const std::string good = Path("good.rmc");
   ASSERT_EQ(RMC_WRITERMCFILE(kChart, good.c_str()), RMC_OK);
   EXPECT_EQ(detail(), "");
+}
+
+// A detail quotes the file's own bytes, which need not be text: in the
+// UTF-8 encoding every detail decodes as UTF-8, a byte that is no part of
+// a character (or a control byte) shown as \xHH; in Windows-1251 the same
+// escapes, since the detail is ASCII there too.
+TEST_F(InfoCallsTest, DetailOfABrokenFileDecodesInTheCallersEncoding) {
+  struct Case {
+    const char* what;
+    std::string line3;         // the third line of a chart file
+    const char* expected;      // the detail, or null: only "decodes"
+  };
+  const std::string cut = "colors 0x00000000 0x00000000 " + std::string(50, 'x') +
+                          "\xD0\x96\xD0\x96\xD0\x96";  // the shown line ends inside a character
+  const Case cases[] = {
+      {"an overlong slash", "\xC0\xAF 0 0", "line 3: unexpected \"\\xC0\\xAF\" in \"\\xC0\\xAF 0 0\""},
+      {"a stray continuation byte", "colors\x80 0 0",
+       "line 3: unexpected \"colors\\x80\" in \"colors\\x80 0 0\""},
+      {"a control byte", "col\x1Bors 0 0", "line 3: unexpected \"col\\x1Bors\" in \"col\\x1Bors 0 0\""},
+      {"a surrogate", "\xED\xA0\x80 0 0", "line 3: unexpected \"\\xED\\xA0\\x80\" in \"\\xED\\xA0\\x80 0 0\""},
+      {"a line cut inside a character", cut, nullptr},
+  };
+  const std::string bad = Path("bad.rmc");
+  for (const int32_t encoding : {RMC_TEXT_UTF8, RMC_TEXT_CP1251}) {
+    ASSERT_EQ(RMC_SETTEXTENCODING(encoding), RMC_OK);
+    for (const Case& c : cases) {
+      WriteRaw(QString::fromStdString(bad), "RMCHART-FILE 1\nchart 1 2 3 400 300 0 0\n" + c.line3 + "\n");
+      ASSERT_EQ(RMC_CREATECHARTFROMFILE(nullptr, kChart, 0, 0, 1, bad.c_str()), RMC_E_FORMAT) << c.what;
+      std::string detail(static_cast<std::size_t>(RMC_LASTERRORDETAIL(nullptr, 0)), '\0');
+      RMC_LASTERRORDETAIL(detail.data(), static_cast<int32_t>(detail.size()) + 1);
+      if (c.expected != nullptr) EXPECT_EQ(detail, c.expected) << c.what;
+      if (encoding == RMC_TEXT_UTF8) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(QByteArray::fromStdString(detail));
+        EXPECT_FALSE(utf8.hasError()) << c.what << ": " << detail;
+        EXPECT_EQ(decoded.toUtf8().toStdString(), detail) << c.what;
+      }
+    }
+  }
+  RMC_SETTEXTENCODING(RMC_TEXT_CP1251);
 }
 
 TEST_F(InfoCallsTest, DetailBufferTakesWhatFitsAndSaysTheFullLength) {

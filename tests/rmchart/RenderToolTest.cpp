@@ -6,6 +6,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QStringDecoder>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "EngineFixture.h"
 
@@ -140,6 +145,89 @@ TEST_F(RenderToolTest, BadInputGivesItsCauseAndAFailingExit) {
   EXPECT_FALSE(QFile::exists(Out("x.png")));
   EXPECT_FALSE(QFile::exists(Out("x.jpg")));
   EXPECT_FALSE(QFile::exists(Out("x.svg")));
+}
+
+// The tool's messages are UTF-8 whatever the chart file holds: a byte that
+// is no part of a character shows as \xHH.
+TEST_F(RenderToolTest, MessagesAreUtf8WhateverTheFileHolds) {
+  WriteRaw(Out("bytes.rmc"), "RMCHART-FILE 1\nchart 1 0 0 400 300 0 0\n\xC0\xAF 0 0\n");
+  QProcess tool;
+  tool.start(RMCHART_RENDER_TOOL, {Out("bytes.rmc"), Out("x.png")});
+  ASSERT_TRUE(tool.waitForFinished(60000));
+  EXPECT_EQ(tool.exitCode(), 1);
+  const QByteArray errors = tool.readAllStandardError();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString decoded = utf8(errors);
+  EXPECT_FALSE(utf8.hasError()) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(R"(line 3: unexpected "\xC0\xAF" in "\xC0\xAF 0 0")"))
+      << errors.toStdString();
+}
+
+// Under a file size limit, with SIGXFSZ at the default action that would
+// end it, the tool says "File too large" and exits 1: for its picture and
+// for standard input kept in a temporary file. Standard input past the
+// reader's limit is refused as too large, not as a chart cut short.
+TEST_F(RenderToolTest, AFileSizeLimitIsAMessageNotASignal) {
+  const auto limited = [](QProcess& tool) {
+    tool.setChildProcessModifier([] {
+      struct rlimit limit {};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 100 * 1024;  // ulimit -f 100
+      setrlimit(RLIMIT_FSIZE, &limit);
+      std::signal(SIGXFSZ, SIG_DFL);
+    });
+  };
+  // A picture well past the limit: a PDF of thousands of slices.
+  std::vector<double> values(10000);
+  std::vector<uint32_t> colors(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = 1 + i % 7;
+    colors[i] = static_cast<uint32_t>(i * 0x010307);
+  }
+  ASSERT_EQ(RMC_SETSERIESDATA(kChart, 1, 1, values.data(), static_cast<int32_t>(values.size()), 0),
+            RMC_OK);
+  ASSERT_EQ(RMC_SETSINGLEBARCOLORS(kChart, 1, colors.data(), static_cast<int32_t>(colors.size())),
+            RMC_OK);
+  const std::string many = Path("many.rmc");
+  ASSERT_EQ(RMC_WRITERMCFILE(kChart, many.c_str()), RMC_OK);
+  const QByteArray manyBytes = QByteArray::fromStdString(ReadFile(QString::fromStdString(many)));
+  ASSERT_GT(manyBytes.size(), 100 * 1024);
+
+  const struct {
+    const char* what;
+    QStringList args;
+    QByteArray input;
+    const char* message;
+  } cases[] = {
+      {"a picture past the limit", {QString::fromStdString(many), Out("big.svg"), "3000", "3000"}, {},
+       "big.svg: cannot be written: File too large"},
+      {"standard input past the limit", {"-", Out("in.png")}, manyBytes,
+       "the chart cannot be kept in a temporary file: "},
+  };
+  for (const auto& c : cases) {
+    QProcess tool;
+    limited(tool);
+    tool.start(RMCHART_RENDER_TOOL, c.args);
+    ASSERT_TRUE(tool.waitForStarted(60000)) << c.what;
+    tool.write(c.input);
+    tool.closeWriteChannel();
+    ASSERT_TRUE(tool.waitForFinished(120000)) << c.what;
+    const QString errors = QString::fromUtf8(tool.readAllStandardError());
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit) << c.what << ": " << errors.toStdString();
+    EXPECT_EQ(tool.exitCode(), 1) << c.what;
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.message))) << c.what << ": " << errors.toStdString();
+    EXPECT_TRUE(errors.contains("File too large")) << c.what << ": " << errors.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Out("big.svg")));
+  EXPECT_FALSE(QFile::exists(Out("in.png")));
+
+  // 64 MiB and a byte more on standard input: too large, from its size.
+  QByteArray huge = "RMCHART-FILE 1\n";
+  huge.append(64 * 1024 * 1024 + 1 - huge.size(), 'x');
+  QString errors;
+  EXPECT_EQ(Run({"-", Out("huge.png")}, &errors, nullptr, huge), 1);
+  EXPECT_TRUE(errors.contains("standard input: too large: at most 64 MiB are read"))
+      << errors.toStdString();
 }
 
 TEST_F(RenderToolTest, HelpAndVersionGoToStandardOutput) {

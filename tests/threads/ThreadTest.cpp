@@ -2,7 +2,9 @@
 // (README.md, Threads) holds, and ThreadSanitizer (the tsan preset) sees no
 // race in it.
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -232,6 +234,33 @@ TEST_F(ThreadTest, DeletingAChartWhileOthersUseIt) {
   });
   deleter.join();
   EXPECT_EQ(failures.load(), 0);
+}
+
+// The clipboard is one for the whole process: four threads, each copying
+// its own export-only chart, take turns on it. Every call is answered, the
+// heap stays whole, and the clipboard ends up holding one whole picture of
+// the four.
+TEST_F(ThreadTest, FourThreadsCopyTheirOwnChartsToTheClipboard) {
+  constexpr int kThreads = 4;
+  constexpr int kCopies = 400;
+  std::vector<QImage> pictures;
+  for (int i = 0; i < kThreads; ++i) {
+    MakeChart(i + 1, 30 + i, 20);
+    pictures.push_back(rmc::RenderToImage(i + 1, 30 + i, 20));
+  }
+  std::atomic<int> failures{0};
+  RunThreads(kThreads, [&](int me) {
+    for (int i = 0; i < kCopies; ++i) {
+      if (RMC_DRAW2CLIPBOARD(me + 1, RMC_CLIPBOARD_IMAGE) != RMC_OK) ++failures;
+    }
+  });
+  EXPECT_EQ(failures.load(), 0);
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(pictures[0].format());
+  ASSERT_FALSE(copied.isNull());
+  const int width = copied.width();
+  ASSERT_GE(width, 30);
+  ASSERT_LT(width, 30 + kThreads);
+  EXPECT_EQ(copied, pictures[width - 30]);
 }
 
 // A chart with a window belongs to the window's thread: from any other the

@@ -1,7 +1,7 @@
 // The chart calls: create, load, size, style, draw, export.
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QMimeData>
+#include <memory>
 
 #include <cstring>
 #include <limits>
@@ -10,7 +10,9 @@
 #include "core/api/EngineCall.h"
 #include "core/engine/Engine.h"
 #include "core/engine/GuiApplication.h"
+#include "core/engine/SharedClipboard.h"
 #include "core/export/PictureEncoder.h"
+#include "core/export/PngEncoder.h"
 #include "core/file/AtomicFile.h"
 #include "core/file/ChartFile.h"
 #include "core/file/ErrorDetail.h"
@@ -136,10 +138,14 @@ int32_t DrawToClipboard(int32_t chartId) {
   if (!EnsureGuiApplication()) return RMC_E_CLIPBOARD;
   const QImage image = engine.Render(*chart, QSize(chart->model.width, chart->model.height));
   if (image.isNull()) return RMC_E_ARGUMENT;
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (clipboard == nullptr) return RMC_E_CLIPBOARD;
-  clipboard->setImage(image);
-  return RMC_OK;
+  // The image for programs that take Qt's image types, and the PNG bytes
+  // of the engine's own encoder for those that ask for image/png (Qt would
+  // encode them again with its slower writer).
+  auto data = std::make_unique<QMimeData>();
+  data->setImageData(image);
+  if (QByteArray png = EncodePng(image); !png.isEmpty())
+    data->setData(QStringLiteral("image/png"), png);
+  return PutOnClipboard(std::move(data)) ? RMC_OK : RMC_E_CLIPBOARD;
 }
 
 int32_t DrawToFile(int32_t chartId, const char* fileName, int32_t width, int32_t height,

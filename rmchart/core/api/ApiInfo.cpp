@@ -6,6 +6,7 @@
 
 #include "core/api/EngineCall.h"
 #include "core/encoding/TextEncoding.h"
+#include "core/encoding/TextEscape.h"
 #include "core/file/ErrorDetail.h"
 #include "core/trace/TraceLine.h"
 #include "core/trace/TraceSink.h"
@@ -38,7 +39,10 @@ int32_t SetTextEncoding(int32_t encoding) {
 int32_t LastErrorDetail(char* buffer, int32_t size) {
   if (size < 0) return RMC_E_ARGUMENT;
   if (buffer == nullptr && size > 0) return RMC_E_NULL;
-  const std::string detail = CallerTextFrom(ErrorDetail(), CallerEncoding());
+  // A detail may quote a file's own bytes, which need not be text at all:
+  // those (and control bytes) are given as \xHH, so the caller always gets
+  // a text its encoding decodes.
+  const std::string detail = CallerTextFrom(ReadableUtf8(ErrorDetail()), CallerEncoding());
   if (size > 0) {
     std::size_t n = std::min(detail.size(), static_cast<std::size_t>(size) - 1);
     // Cut at a character's start, so a short buffer never ends in half a

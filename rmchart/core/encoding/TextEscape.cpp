@@ -102,6 +102,24 @@ void AppendQuotedUtf8(std::string& out, std::string_view text) {
   });
 }
 
+std::string ReadableUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    const std::size_t length = Utf8SequenceLength(bytes.substr(i));
+    if (length == 0 || byte < 0x20 || byte == 0x7F) {
+      AppendHexByte(out, byte);
+      ++i;
+      continue;
+    }
+    out.append(bytes.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
 std::size_t ReadQuoted(std::string_view in, std::string& text, std::size_t maxCharacters,
                        bool anyCharacter) {
   if (in.empty() || in[0] != '"') return 0;

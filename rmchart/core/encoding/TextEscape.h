@@ -17,6 +17,11 @@ void AppendQuoted(std::string& out, std::string_view text);
 // well-formed character shows as \xHH (a trace shows what it was given).
 void AppendQuotedUtf8(std::string& out, std::string_view text);
 
+// Bytes for a person to read, as well-formed UTF-8 whatever they hold:
+// characters as they are, and a control byte or a byte that is no part of
+// a character as \xHH (so a file's broken bytes show as "\xC0\xAF").
+std::string ReadableUtf8(std::string_view bytes);
+
 // Reads a quoted text written by either from the front of `in` and stores
 // it, as UTF-8, in `text`. Returns the number of bytes of `in` consumed, or 0
 // when `in` does not start with a well-formed quoted text (bad escape,

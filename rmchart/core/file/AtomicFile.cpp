@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "core/file/ErrorDetail.h"
+#include "core/file/FileSizeSignal.h"
 #include "render/text/ModelText.h"
 #include "rmchart.h"
 
@@ -139,6 +140,9 @@ bool NameUnnamed(int fd, int folderFd, const QByteArray& hidden) {
 int32_t WriteFileBytes(const QByteArray& systemName, const QByteArray& bytes) {
   if (systemName.isEmpty()) return Refuse("the file name is empty");
   if (systemName.endsWith('/') || systemName.contains('\0')) return Refuse(SystemReason(EISDIR));
+  // A write past the file size limit fails with EFBIG ("File too large")
+  // instead of ending the process.
+  const FileSizeSignalHeld sizeSignal;
   QByteArray target;
   struct stat old {};
   bool exists = false;

@@ -10,7 +10,9 @@
 namespace rmc {
 
 void ClearErrorDetail();
-// `utf8` in UTF-8; the call hands it to the caller in its text encoding.
+// `utf8` in UTF-8 as far as the engine's own words go; a detail may quote a
+// broken file's bytes as they are. RMC_LASTERRORDETAIL hands it on as a
+// text the caller's encoding can decode.
 void SetErrorDetail(std::string utf8);
 const std::string& ErrorDetail();
 

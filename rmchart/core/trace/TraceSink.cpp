@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/file/FileSizeSignal.h"
 #include "core/state/CurrentPart.h"
 
 namespace rmc {
@@ -25,6 +26,8 @@ void TraceSink::UpdateActive() {
 void TraceSink::Write(const std::string& line) {
   std::lock_guard lock(mutex_);
   if (file_ != nullptr) {
+    // A trace file at the file size limit loses lines; the call goes on.
+    const FileSizeSignalHeld sizeSignal;
     std::fwrite(line.data(), 1, line.size(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);

@@ -143,7 +143,9 @@ std::vector<bool> MovingParts(const std::vector<PicturePart>& parts) {
   for (bool grew = true; grew;) {
     grew = false;
     for (std::size_t j = 0; j < parts.size(); ++j) {
-      if (moving[j] || parts[j].kind == PicturePart::Kind::Background) continue;
+      // A part that reaches nothing (a region left out) meets nothing.
+      if (moving[j] || parts[j].kind == PicturePart::Kind::Background || parts[j].reach.empty())
+        continue;
       for (std::size_t i = 0; i < parts.size() && !moving[j]; ++i)
         if (moving[i] && Meet(parts[i].reach, parts[j].reach)) moving[j] = grew = true;
     }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "render/layout/LegendLayout.h"
+#include "render/layout/RegionCover.h"
 #include "render/layout/pie/LayoutScorer.h"
 #include "render/layout/pie/PieSolver.h"
 #include "render/style/Colors.h"
@@ -318,8 +319,14 @@ ChartGeom LayoutChart(const ChartModel& chart, QSize size) {
   if (under.alpha() < 255) under = Over(under, Qt::white);
   const bool picture = g.ctrlStyle == CtrlStyle::Image || g.ctrlStyle == CtrlStyle::ImageTiled;
   g.regions.reserve(chart.regions.size());
-  for (const RegionModel& r : chart.regions)
-    g.regions.push_back(LayoutRegion(r, family, size, Backdrop{under, picture}));
+  std::vector<QRectF> rects;
+  rects.reserve(chart.regions.size());
+  for (const RegionModel& r : chart.regions) rects.push_back(RegionRect(r, size));
+  // A region under many later ones is not seen and costs nothing.
+  const std::vector<bool> seen = RegionsSeen(rects, size);
+  for (std::size_t i = 0; i < chart.regions.size(); ++i)
+    g.regions.push_back(seen[i] ? LayoutRegion(chart.regions[i], family, size, Backdrop{under, picture})
+                                : RegionGeom{});
   return g;
 }
 

@@ -8,6 +8,8 @@
 #include "ChartData.h"
 #include "DataChart.h"
 #include "RenderJob.h"
+#include "core/file/AtomicFile.h"
+#include "core/file/ErrorDetail.h"
 
 namespace {
 
@@ -16,35 +18,49 @@ constexpr int kDataWidth = 400;
 constexpr int kDataHeight = 300;
 
 // The bytes of a file or of standard input, at most kMaxInput; false with a
-// message printed.
+// message printed. Read to the end (a pipe gives its bytes in pieces) or
+// until they pass the limit, which is refused as a size, never as a file
+// cut short.
 bool ReadInput(const QString& name, QByteArray& bytes) {
   QFile in;
-  const bool opened = name == u"-" ? in.open(stdin, QIODevice::ReadOnly)
+  const bool opened = name == u"-" ? in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)
                                    : (in.setFileName(name), in.open(QIODevice::ReadOnly));
   if (!opened) {
     Fail(QStringLiteral("%1: cannot be read: %2").arg(Shown(name, true), in.errorString()));
     return false;
   }
-  bytes = in.read(kMaxInput + 1);
-  if (bytes.size() > kMaxInput) {
-    Fail(QStringLiteral("%1: larger than 64 MiB").arg(Shown(name, true)));
-    return false;
+  bytes.clear();
+  QByteArray piece(1 << 20, '\0');
+  for (;;) {
+    const qint64 n = in.read(piece.data(), piece.size());
+    if (n < 0) {
+      Fail(QStringLiteral("%1: cannot be read: %2").arg(Shown(name, true), in.errorString()));
+      return false;
+    }
+    if (n == 0) return true;
+    if (bytes.size() + n > kMaxInput) {
+      Fail(QStringLiteral("%1: too large: at most 64 MiB are read").arg(Shown(name, true)));
+      return false;
+    }
+    bytes.append(piece.constData(), n);
   }
-  if (in.error() != QFileDevice::NoError) {
-    Fail(QStringLiteral("%1: cannot be read: %2").arg(Shown(name, true), in.errorString()));
-    return false;
-  }
-  return true;
 }
 
-// `bytes` in a file of its own, since the engine loads chart files by name.
+// `bytes` in a file of its own, since the engine loads chart files by name;
+// through the engine's writer, so a full disk or a file size limit says why.
 bool Spool(const QByteArray& bytes, QTemporaryFile& spool) {
-  if (!spool.open() || spool.write(bytes) != bytes.size() || !spool.flush()) {
+  if (!spool.open()) {
     Fail(QStringLiteral("the chart cannot be kept in a temporary file: %1")
              .arg(spool.errorString()));
     return false;
   }
   spool.close();
+  rmc::ClearErrorDetail();
+  if (rmc::WriteFileAtomically(spool.fileName(), bytes) != RMC_OK) {
+    Fail(QStringLiteral("the chart cannot be kept in a temporary file: %1")
+             .arg(QString::fromStdString(rmc::ErrorDetail())));
+    return false;
+  }
   return true;
 }
 

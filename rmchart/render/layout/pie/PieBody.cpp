@@ -17,6 +17,16 @@ QPointF PullOut(double rx, double ry, double startDeg, double spanDeg) {
   return QPointF(kExplode * rx * std::cos(m), kExplode * ry * std::sin(m));
 }
 
+// Adds a slice too thin to see to the piece it is folded into, before it is
+// pulled out, outlined or labelled: the piece is pulled out (as one slice)
+// when any slice of it is, so a million slices all pulled out cost what the
+// picture shows, not a million pulled-out slices.
+void FoldThin(SliceGeom& piece, double span, bool out) {
+  piece.span += span;
+  ++piece.merged;
+  piece.exploded = piece.exploded || out;
+}
+
 }  // namespace
 
 void SizeAndPlace(const PiePlan& p, PieGeom& g, double rx, QPointF center) {
@@ -57,7 +67,10 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
   SliceGeom pending;
   bool havePending = false;
   auto flush = [&] {
-    if (havePending) g.slices.push_back(pending);
+    if (havePending) {
+      if (pending.exploded) pending.offset = PullOut(g.rx, g.ry, pending.start, pending.span);
+      g.slices.push_back(pending);
+    }
     havePending = false;
   };
   for (std::size_t i = p.first; i < p.last; ++i) {
@@ -65,13 +78,12 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
     if (!(v > 0) || !std::isfinite(v)) continue;
     const double span = v / p.sum * 360.0;
     const bool out = p.Exploded(i);
-    if (span < minSpan && !out) {
+    if (span < minSpan) {
       if (!havePending) {
         pending = SliceGeom{i, 0, angle, 0, WithAlphaScaled(SliceColor(s.colors, i), alpha), {}, false};
         havePending = true;
       }
-      pending.span += span;
-      ++pending.merged;
+      FoldThin(pending, span, out);
       if (pending.span >= minSpan) flush();
     } else {
       flush();

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# run-sandboxed.sh PROGRAM [ARGS...]: PROGRAM with / read only, a fresh /tmp
+# (its scratch folders, and HOME) as the only place it may write, its own
+# /dev and /proc. Exit 77 (skipped) when bubblewrap cannot make the sandbox.
+set -uo pipefail
+program=${1:?program}
+shift
+sandbox=(bwrap --ro-bind / / --dev /dev --proc /proc --tmpfs /tmp --tmpfs /dev/shm
+         --setenv HOME /tmp --setenv TMPDIR /tmp --die-with-parent)
+if ! command -v bwrap >/dev/null || ! "${sandbox[@]}" -- true 2>/dev/null; then
+  echo "soak: skipped: no working bubblewrap (scripts/setup installs it)"
+  exit 77
+fi
+exec "${sandbox[@]}" -- "$program" "$@"
