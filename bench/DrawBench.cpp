@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
 #include <array>
 #include <memory>
 #include <string>
@@ -75,11 +73,6 @@ Steps FirstPresses(int32_t style, int32_t lucent, int32_t presses) {
     started->engine.reset();  // the engine before goes first: engines nest
     started->engine = StartupChart(style, lucent);
     started->mode = 0;
-    // A press comes long after the start: the thread that drew the start
-    // is idle again by then. Without the wait, the press could find it
-    // still on its way back and go to a pool thread that has never drawn.
-    // (waitForDone would end the pool's threads.)
-    while (QThreadPool::globalInstance()->activeThreadCount() > 0) QThread::yieldCurrentThread();
   };
   start();
   if (!started->engine) return {};

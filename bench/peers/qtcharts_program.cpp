@@ -11,8 +11,10 @@
 // same list of installed families behind it: the controls in Liberation
 // Sans (then DejaVu Sans, the program's table for "MS Sans Serif"), the
 // chart's title, legend and labels in Comic Neue, then Comfortaa for the
-// Cyrillic that Comic Neue lacks, then DejaVu Sans (the engine's list for
-// "Comic Sans MS"), at the pixel sizes the program draws them at, the
+// Cyrillic that Comic Neue lacks, then DejaVu Sans and the faces of the
+// scripts those lack (the engine's list for "Comic Sans MS": Chinese,
+// Japanese and Korean, Devanagari, emoji), at the pixel sizes the program
+// draws them at, the
 // chart's footer line among them (a text item on the chart: Qt Charts has
 // no footer of its own). Qt then builds the same fallback lists and font
 // engines for both programs.
@@ -45,8 +47,11 @@ namespace {
 // The program's lists (platform/Fonts.cpp for the controls, the engine's
 // face table for the chart's "Comic Sans MS").
 const QStringList kControlFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-const QStringList kChartFamilies = {QStringLiteral("Comic Neue"), QStringLiteral("Comfortaa"),
-                                    QStringLiteral("DejaVu Sans")};
+const QStringList kChartFamilies = {
+    QStringLiteral("Comic Neue"),       QStringLiteral("Comfortaa"),
+    QStringLiteral("DejaVu Sans"),      QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("Lohit Devanagari"), QStringLiteral("Noto Sans Devanagari"),
+    QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola")};
 constexpr int kControlPixels = 11;  // 8 points at 96 dpi, as the program rounds them
 constexpr int kTitlePixels = 19;    // the caption's 14 points
 constexpr int kChartTextPixels = 11;  // the legend's and the value labels' 8 points
