@@ -5,6 +5,7 @@
 // rmchart-gallery --hard-cases DIR: each hard case as DIR/NN.png, and
 // DIR/cases.json describing them for the matplotlib sheet.
 // rmchart-gallery --pie-ratios: how large the pie stays beside outside labels.
+// rmchart-gallery --legend-cover: how much of the pie a legend covers, per place.
 // rmchart-gallery --layout-counts: the layout work one corner-legend chart costs.
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "GallerySheet.h"
 #include "HardCases.h"
+#include "LegendCover.h"
 #include "PieRatios.h"
 #include "render/compose/Renderer.h"
 #include "render/layout/ChartLayout.h"
@@ -219,6 +221,10 @@ int Run(int argc, char** argv) {
     gallery::PrintPieRatios(stdout);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--legend-cover") == 0) {
+    gallery::PrintLegendCover(stdout);
+    return 0;
+  }
   if (argc == 2 && std::strcmp(argv[1], "--layout-counts") == 0) {
     // Full pie layouts and label arrangements for one draw of six slices
     // with outside labels beside a corner (upper left) legend.
@@ -239,6 +245,7 @@ int Run(int argc, char** argv) {
                  "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n"
                  "       rmchart-gallery --hard-cases DIR\n"
                  "       rmchart-gallery --pie-ratios\n"
+                 "       rmchart-gallery --legend-cover\n"
                  "       rmchart-gallery --layout-counts\n");
     return 2;
   }

@@ -45,6 +45,10 @@ class PieCandidateList {
 
   // The rooms a pie of `plan` may take, the area first.
   static std::vector<QRectF> Rooms(const PiePlan& plan);
+
+  // The parts of `area` left, right, above and below a floating `box`
+  // (each the whole area's extent the other way), kept clear of it.
+  static std::vector<QRectF> RoomsAround(const QRectF& area, const QRectF& box);
 };
 
 }  // namespace rmc
