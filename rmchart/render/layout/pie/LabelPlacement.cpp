@@ -182,17 +182,10 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     // Past the area's edge the text is shortened; too short to read, it is left out whole.
     const double room = o.right ? area.right() - g.box.left() : g.box.right() - area.left();
     if (room < g.box.width()) {
+      // The name gives way, the number stays; a label that cannot show its
+      // number is left out whole.
       double w = 0;
-      bool readable = true;
-      for (QString& line : g.lines) {
-        const QString full = line;
-        line = ElidedOf(font, full, std::max(0.0, room - 2));
-        readable = readable && !line.isEmpty() && ReadableShortening(line, full) &&
-                   AdvanceOf(font, line) <= room;
-        g.shortened = g.shortened || line != full;
-        w = std::max(w, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
-      }
-      if (!readable) continue;
+      if (!ShortenKeepingNumber(font, g.lines, q.number, room, w, g.shortened)) continue;
       g.box = o.right ? QRectF(g.box.left(), g.box.top(), w, o.box.height())
                       : QRectF(g.box.right() - w, g.box.top(), w, o.box.height());
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/text/TextLines.h"
+#include "render/text/TextMeasures.h"
+
 namespace rmc {
 namespace {
 
@@ -25,14 +28,66 @@ QString Percent(double v, double sum) {
 
 }  // namespace
 
+QString LabelNumber(const LabelStyle& s, double value, double sum) {
+  if (s.value && s.percent) return Number(value) + QStringLiteral(" (") + Percent(value, sum) + ')';
+  if (s.value) return Number(value);
+  if (s.percent) return Percent(value, sum);
+  return QString();
+}
+
 QString LabelText(const LabelStyle& s, double value, double sum, const QString& name) {
-  QString number;
-  if (s.value && s.percent) number = Number(value) + QStringLiteral(" (") + Percent(value, sum) + ')';
-  else if (s.value) number = Number(value);
-  else if (s.percent) number = Percent(value, sum);
+  const QString number = LabelNumber(s, value, sum);
   if (!s.label || name.isEmpty()) return number;
   if (number.isEmpty()) return name;
   return name + QStringLiteral(": ") + number;
+}
+
+bool ShortenKeepingNumber(const CachedFont& font, QStringList& lines, const QString& number,
+                          double room, double& width, bool& shortened) {
+  // The part of each line that belongs to the number: the end of the last
+  // line, and of the lines before it where a break parted the number.
+  std::vector<qsizetype> kept(std::size_t(lines.size()), 0);
+  QString rest = number;
+  for (qsizetype i = lines.size() - 1; i >= 0 && !rest.isEmpty(); --i) {
+    const QString& line = lines[i];
+    if (line.endsWith(rest)) {
+      kept[std::size_t(i)] = rest.size();
+      break;
+    }
+    if (!rest.endsWith(line)) break;
+    kept[std::size_t(i)] = line.size();
+    rest = rest.chopped(line.size()).trimmed();
+  }
+  auto fits = [&](const QString& t) { return AdvanceOf(font, t) + 2 <= room; };
+  width = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    QString& line = lines[i];
+    const QString full = line;
+    if (!fits(line)) {
+      const QString tail = line.right(kept[std::size_t(i)]);
+      QString head = line.left(line.size() - tail.size());
+      if (tail.isEmpty()) {
+        // A line of the name alone.
+        line = ElidedOf(font, full, std::max(0.0, room - 2));
+        if (line.isEmpty() || !ReadableShortening(line, full)) return false;
+      } else {
+        if (!fits(tail.trimmed())) return false;
+        QString sep;
+        while (!head.isEmpty() && (head.back() == QLatin1Char(' ') || head.back() == QLatin1Char(':'))) {
+          sep.prepend(head.back());
+          head.chop(1);
+        }
+        const QString name =
+            head.isEmpty() ? QString() : ElidedOf(font, head, std::max(0.0, room - 2 - AdvanceOf(font, sep + tail)));
+        const QString withName = name + sep + tail;
+        const bool readable = !name.isEmpty() && ReadableShortening(name, head) && fits(withName);
+        line = readable ? withName : tail.trimmed();
+      }
+      shortened = shortened || line != full;
+    }
+    width = std::max(width, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
+  }
+  return true;
 }
 
 bool WantsLabel(double spanDegrees) { return spanDegrees >= 0.5; }

@@ -9,12 +9,24 @@
 
 #include "model/StyleCodes.h"
 #include "render/geometry/ChartGeometry.h"
+#include "render/text/FontCache.h"
 #include "render/text/TextWidths.h"
 
 namespace rmc {
 
 // The text of one value label; `name` is the slice's name.
 QString LabelText(const LabelStyle& style, double value, double sum, const QString& name);
+// The number a label of `style` ends with (value, percent or both), empty
+// for a label of the name alone.
+QString LabelNumber(const LabelStyle& style, double value, double sum);
+
+// Shortens `lines` (a label's text as laid out, ending in `number`) to
+// `room` pixels in `font`, keeping the number whole: each line too wide
+// gives up the end of its name, and the whole name where what is left of it
+// would not read. False when the number itself does not fit, or a line of
+// the name alone would not read. `width`: the widest line's box width.
+bool ShortenKeepingNumber(const CachedFont& font, QStringList& lines, const QString& number,
+                          double room, double& width, bool& shortened);
 
 // Which slices get a label at all: ones wide enough to point at.
 bool WantsLabel(double spanDegrees);
@@ -22,6 +34,7 @@ bool WantsLabel(double spanDegrees);
 struct LabelRequest {
   std::size_t sliceIndex = 0;  // into PieGeom::slices
   QStringList lines;           // the text's own lines (its line breaks)
+  QString number;              // the value or percent the text ends with, kept whole
   double value = 0;
   bool forceOutside = false;
   double width = 0;            // of the widest line, filled by MeasureLabels

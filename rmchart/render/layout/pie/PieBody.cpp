@@ -82,6 +82,7 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
         LabelRequest r;
         r.sliceIndex = g.slices.size() - 1;
         r.lines = p.labelLines[i - p.first];
+        r.number = LabelNumber(p.labelStyle, v, p.sum);
         r.value = v;
         r.forceOutside = p.labelStyle.outside;
         requests.push_back(std::move(r));
