@@ -182,6 +182,7 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
     q.labelObstacles = labelObstacles;
     if (avoid && avoid->intersects(room)) q.avoid = avoid;
     q.floatingLegend = q.avoid && IsFloating(place);
+    q.namesInLegend = g.legend.visible && place != LegendPlace::OnLabels;
     // A legend that took a side: the pie keeps clear of it, and in a tall
     // or wide room may stand past its ends (PieCandidateList).
     if (count == 1 && g.legend.visible && ReservesRoom(place)) {

@@ -79,9 +79,12 @@ bool ShortenKeepingNumber(const CachedFont& font, QStringList& lines, const QStr
         }
         const QString name =
             head.isEmpty() ? QString() : ElidedOf(font, head, std::max(0.0, room - 2 - AdvanceOf(font, sep + tail)));
-        const QString withName = name + sep + tail;
-        const bool readable = !name.isEmpty() && ReadableShortening(name, head) && fits(withName);
-        line = readable ? withName : tail.trimmed();
+        if (head.isEmpty()) {
+          line = tail.trimmed();
+        } else {
+          line = name + sep + tail;
+          if (name.isEmpty() || !ReadableShortening(name, head) || !fits(line)) return false;
+        }
       }
       shortened = shortened || line != full;
     }
@@ -112,13 +115,29 @@ void MeasureLabels(const PieGeom& pie, std::vector<LabelRequest>& requests, doub
     q.outsideLines = q.lines;
     q.outsideWidth = q.width;
     q.wrapped = false;
-    const int maxLines = limits.For(pie.slices[q.sliceIndex].index);
+    q.insideLines.clear();
+    q.insideWidth = 0;
     // A text with breaks of its own keeps them, and only them.
-    if (q.lines.size() != 1 || q.width <= wrapWidth || maxLines < 2) continue;
+    if (q.lines.size() != 1) continue;
     const QString& text = q.lines.front();
     std::vector<qsizetype> spaces;
     for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1))
       spaces.push_back(at);
+    // The narrowest two lines, for a slice that one line is too wide for.
+    if (!q.forceOutside) {
+      q.insideWidth = q.width;
+      for (qsizetype at : spaces) {
+        const QString a = text.left(at), b = text.mid(at + 1).trimmed();
+        if (!breakable(a, b)) continue;
+        const double w = std::max(widthOf(a), widthOf(b));
+        if (w < q.insideWidth) {
+          q.insideWidth = w;
+          q.insideLines = QStringList{a, b};
+        }
+      }
+    }
+    const int maxLines = limits.For(pie.slices[q.sliceIndex].index);
+    if (q.width <= wrapWidth || maxLines < 2) continue;
     // The break that leaves the wider line narrowest.
     for (qsizetype at : spaces) {
       const QString a = text.left(at), b = text.mid(at + 1).trimmed();

@@ -22,9 +22,10 @@ QString LabelNumber(const LabelStyle& style, double value, double sum);
 
 // Shortens `lines` (a label's text as laid out, ending in `number`) to
 // `room` pixels in `font`, keeping the number whole: each line too wide
-// gives up the end of its name, and the whole name where what is left of it
-// would not read. False when the number itself does not fit, or a line of
-// the name alone would not read. `width`: the widest line's box width.
+// gives up the end of its name. False when the number itself does not fit
+// or what is left of the name would not read (the label is then left out;
+// where a legend shows the names, the solver tries labels of the numbers
+// alone, PieVariants.h). `width`: the widest line's box width.
 bool ShortenKeepingNumber(const CachedFont& font, QStringList& lines, const QString& number,
                           double room, double& width, bool& shortened);
 
@@ -42,6 +43,10 @@ struct LabelRequest {
   QStringList outsideLines;
   double outsideWidth = 0;
   bool wrapped = false;        // outsideLines has breaks of the layout's own
+  // On its slice, a one-line text too wide there may take two lines: its
+  // narrowest break (none for a text without one).
+  QStringList insideLines;
+  double insideWidth = 0;
 };
 
 // How many lines an outside label may take: `maxLines` (2 or 3), fewer for
