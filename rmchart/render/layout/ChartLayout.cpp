@@ -126,6 +126,7 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
       maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
     g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
     g.legend.plate = backdrop.picture && g.legend.frame == LegendFrame::NoRect;
+    if (firstSeries != nullptr) g.legend.hatch = DecodeHatchMode(firstSeries->hatchMode);
     // A swatch shows its slice as drawn, translucent when the slices are.
     if (firstSeries != nullptr && firstSeries->lucent != 0)
       for (LegendEntryGeom& e : g.legend.entries) e.color = WithAlphaScaled(e.color, kLucentAlpha);

@@ -80,6 +80,7 @@ bool FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::ve
         !inside(trial.box.size()))
       continue;
     trial.plate = legend.plate;
+    trial.hatch = legend.hatch;
     for (std::size_t i = 0; i < trial.entries.size(); ++i) trial.entries[i].color = legend.entries[i].color;
     MoveLegend(trial, c - QPointF(trial.box.width() / 2, trial.box.height() / 2));
     legend = std::move(trial);

@@ -39,6 +39,7 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
   g.labelFont = p.labelFont;
   g.backdrop = p.request->backdrop;
   g.outlineColor = QColor(120, 120, 120);
+  g.hatch = DecodeHatchMode(p.series->hatchMode);
   SizeAndPlace(p, g, rx, center);
   requests.clear();
   if (rx <= 0) return g;
