@@ -1,10 +1,10 @@
 #pragma once
 // The ways one pie may be laid out, listed before any is tried: the room it
 // takes (the whole area; beside or below a corner legend, or on any side of
-// a floating one; past the ends of a
-// side legend in a tall or wide room) x where its outside labels stand (on a
-// ring around it, in columns above and below, or nowhere) x the width past
-// which a label takes more lines x how many.
+// a floating one; past the ends of a side legend in a tall or wide room) x
+// where its outside labels stand (on a ring around it, in columns above and
+// below, or nowhere) x the width past which a label takes more lines x how
+// many.
 
 #include <QRectF>
 #include <optional>
