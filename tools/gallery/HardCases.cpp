@@ -193,6 +193,16 @@ std::vector<HardCase> HardCases() {
     add("CUSTOM_BOTTOM, 3D, labels 8", c);
   }
   {
+    // Hatch patterns for colour-blind readers, and alone for print.
+    auto c = OutsideLabelChart(8, RMC_LABELS_PERCENT, 350, 300, RMC_LEGEND_RIGHT);
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
+    c.regions[0].series[0].hatchMode = RMC_HATCH_PATTERNS;
+    add("hatch 1, 3D gradient, RIGHT legend", c);
+    c.regions[0].series[0].style = RMC_DONUT_FLAT;
+    c.regions[0].series[0].hatchMode = RMC_HATCH_PRINT;
+    add("hatch 2 (print), doughnut", c);
+  }
+  {
     // Shortened labels beside a side legend in a tall narrow chart: numbers kept.
     auto c = OutsideLabelChart(6, 17, 200, 1200, RMC_LEGEND_RIGHT);
     add("200x1200, RIGHT legend, labels 17", c);
@@ -241,6 +251,7 @@ QByteArray HardCasesJson(const std::vector<HardCase>& cases) {
         so["lucent"] = s.lucent;
         so["labels"] = s.valueLabels;
         so["startAngle"] = s.startAngle;
+        so["hatch"] = s.hatchMode;
         series.append(so);
       }
       ro["series"] = series;

@@ -124,7 +124,8 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
       maxSize = QSizeF(plot.width() - 2 * m, plot.height() * 0.3);
     else
       maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
-    g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
+    const bool hatched = firstSeries != nullptr && DecodeHatchMode(firstSeries->hatchMode) != HatchMode::None;
+    g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize, hatched);
     g.legend.plate = backdrop.picture && g.legend.frame == LegendFrame::NoRect;
     if (firstSeries != nullptr) g.legend.hatch = DecodeHatchMode(firstSeries->hatchMode);
     // A swatch shows its slice as drawn, translucent when the slices are.

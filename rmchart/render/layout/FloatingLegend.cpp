@@ -75,7 +75,8 @@ bool FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::ve
   // every entry (shortened where it must be).
   for (double t = 0.95; t >= 0.2; t -= 0.05) {
     const QSizeF limit(2 * a * std::sqrt(1 - t * t), 2 * b * t);
-    LegendGeom trial = BuildLegend(model, colors, family, LegendPlace::CustomCenter, limit);
+    LegendGeom trial = BuildLegend(model, colors, family, LegendPlace::CustomCenter, limit,
+                                   legend.hatch != HatchMode::None);
     if (!trial.visible || !trial.moreText.isEmpty() || trial.entries.size() != legend.entries.size() ||
         !inside(trial.box.size()))
       continue;
