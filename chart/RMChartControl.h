@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <functional>
 
-
+class ChartReading;
 
 class RMChartControl : public QFrame {
   Q_OBJECT
@@ -26,6 +26,10 @@ class RMChartControl : public QFrame {
   void SetPaintHandler(std::function<void()> handler) { paintHandler_ = std::move(handler); }
   // Called when a left button press is released over the control.
   void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+  // What screen readers hear of the chart (ChartAccessible); the host that
+  // gives it outlives the control's use of it.
+  void SetReading(const ChartReading* reading) { reading_ = reading; }
+  const ChartReading* Reading() const { return reading_; }
 
   // 0 a sunken two-pixel edge, 1 a flat one-pixel line, anything else no
   // border. The border and the scroll bars lie outside the client area
@@ -55,6 +59,7 @@ class RMChartControl : public QFrame {
 
   std::function<void()> paintHandler_;
   std::function<void()> clickHandler_;
+  const ChartReading* reading_ = nullptr;
   QPointer<QScrollBar> horizontal_;
   QPointer<QScrollBar> vertical_;
   int scrollMode_ = 0;

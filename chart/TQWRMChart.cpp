@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "ChartAccessible.h"
 #include "ChartCounters.h"
+#include "ChartSeries.h"
 #include "NamedColor.h"
 #include "RMChartControl.h"
+#include "StyleNames.h"
 
 namespace {
 // The caption strip's background: an off-white one below pure white.
@@ -23,6 +26,46 @@ TQWRMChart::TQWRMChart(TQWWin* parent) : TQWWin(parent) {
   lastWidth_ = 0;
   lastHeight_ = 0;
   chartId_ = TakeChartId();
+}
+
+TQWRMChart::~TQWRMChart() {
+  if (RMChartControl* control = HostControl()) control->SetReading(nullptr);
+  if (series_) series_->ForgetChart();
+}
+
+void TQWRMChart::AttachSeries(ChartSeries* series) {
+  const int32_t before = ReadableSlices();
+  series_ = series;
+  SeriesSlicesChanged(before);
+  SeriesLookChanged();
+}
+
+void TQWRMChart::DetachSeries(const ChartSeries* series) {
+  if (series_ != series || !series) return;
+  const int32_t before = ReadableSlices();
+  series_ = nullptr;
+  SeriesSlicesChanged(before);
+  SeriesLookChanged();
+}
+
+void TQWRMChart::SeriesSlicesChanged(int32_t before) {
+  ChartAccessible::TellSlicesChanged(HostControl(), before);
+}
+
+void TQWRMChart::SeriesLookChanged() { ChartAccessible::TellLookChanged(HostControl()); }
+
+std::string TQWRMChart::ReadTitle() const { return captionText_; }
+
+std::string TQWRMChart::ReadLook() const {
+  std::string look = "Frame " + CtrlStyleName(currentStyle_);
+  if (series_) look += "; " + series_->ReadLook();
+  return look;
+}
+
+int32_t TQWRMChart::ReadableSlices() const { return series_ ? series_->ReadableSlices() : 0; }
+
+std::string TQWRMChart::ReadSlice(int32_t index) const {
+  return series_ ? series_->ReadSlice(index) : std::string();
 }
 
 QWidget* TQWRMChart::CreateControl(QWidget* parentWidget) {
@@ -55,9 +98,11 @@ std::string TQWRMChart::PullAtInit(const TEventLink& dataPoint) {
 void TQWRMChart::Init() {
   if (initialized_) return;
   initialized_ = true;
+  ChartAccessible::Install();
   TQWWin::Init();
   RMChartControl* control = HostControl();
   if (control) {
+    control->SetReading(this);
     // Init runs the resize handler itself at its end; the resize Qt would
     // deliver at the first show would only repeat it.
     control->setAttribute(Qt::WA_PendingResizeEvent, false);
@@ -115,12 +160,14 @@ void TQWRMChart::doCaption(TData& value, uint16_t) {
   captionText_ = PullString(value, CaptionData, std::string());
   RMC_SETCAPTIONTEXT(chartId_, regionIndex_, captionText_.c_str());
   RMC_DRAW(chartId_);
+  ChartAccessible::TellTitleChanged(HostControl());
 }
 
 void TQWRMChart::doCtrlStyle(TData& value, uint16_t) {
   currentStyle_ = ToInteger(value);
   RMC_SETCTRLSTYLE(chartId_, currentStyle_);
   RMC_DRAW(chartId_);
+  ChartAccessible::TellLookChanged(HostControl());
 }
 
 void TQWRMChart::doCopyClipboard(TData&, uint16_t) {

@@ -15,14 +15,17 @@
 #include <cstdint>
 #include <string>
 
+#include "ChartReading.h"
 #include "TQWWin.h"
 #include "rmchart.h"
 
+class ChartSeries;
 class RMChartControl;
 
-class TQWRMChart : public TQWWin {
+class TQWRMChart : public TQWWin, public ChartReading {
  public:
   explicit TQWRMChart(TQWWin* parent);
+  ~TQWRMChart() override;
 
   // Properties, set before Init.
   uint8_t ScrollBars = 0;  // 0 none, 1 horizontal, 2 vertical
@@ -79,6 +82,23 @@ class TQWRMChart : public TQWWin {
 
   bool TakesFocus() const override { return true; }
 
+  // The series drawn into this chart tells the host of itself, so that
+  // screen readers hear its slices and look with the chart's (ChartReading);
+  // null when it goes. One series: a later one takes the place.
+  void AttachSeries(ChartSeries* series);
+  void DetachSeries(const ChartSeries* series);
+  // The attached series tells of its changes: new slices (`before` is how
+  // many there were) or a new look.
+  void SeriesSlicesChanged(int32_t before);
+  void SeriesLookChanged();
+
+  // ChartReading: the caption text, the frame style and the series' look,
+  // the series' slices.
+  std::string ReadTitle() const override;
+  std::string ReadLook() const override;
+  int32_t ReadableSlices() const override;
+  std::string ReadSlice(int32_t index) const override;
+
  protected:
   QWidget* CreateControl(QWidget* parentWidget) override;
   void ApplyColor() override;
@@ -102,6 +122,7 @@ class TQWRMChart : public TQWWin {
   RMC_CaptionRecord caption_;
   int32_t regionIndex_ = 0;
   bool initialized_ = false;
+  ChartSeries* series_ = nullptr;
 };
 
 QW_METHOD_INDEX(&TQWRMChart::doCaption, 0);

@@ -9,6 +9,8 @@
 #include "Dispatch.h"
 #include "NamedColor.h"
 #include "PieCodes.h"
+#include "SliceText.h"
+#include "StyleNames.h"
 #include "SysColors.h"
 #include "TQWRMChart.h"
 #include "rmchart.h"
@@ -35,6 +37,50 @@ void RunInitSeries(void* element) { static_cast<TQWRMChartPie*>(element)->InitSe
 }  // namespace
 
 TQWRMChartPie::TQWRMChartPie() { AddDeferredInit(&RunInitSeries, this); }
+
+TQWRMChartPie::~TQWRMChartPie() {
+  if (activeChart_) activeChart_->DetachSeries(this);
+}
+
+int32_t TQWRMChartPie::ReadableSlices() const {
+  return std::min(shownSlices_, static_cast<int32_t>(values_.size()));
+}
+
+std::string TQWRMChartPie::ReadSlice(int32_t index) const {
+  if (index < 0 || index >= ReadableSlices()) return {};
+  const auto i = static_cast<size_t>(index);
+  return SliceText(labels_.At(i), index + 1, values_[i], positiveSum_);
+}
+
+std::string TQWRMChartPie::ReadLook() const {
+  std::string look = "pie " + PieStyleName(currentPieStyle_);
+  look += currentLucent_ != 0 ? ", translucent" : ", opaque";
+  if (Explode >= 1) {
+    look += ", slice " + std::to_string(Explode) + " pulled out";
+  } else if (Explode == RMC_EXPLODE_ALL) {
+    look += ", every slice pulled out";
+  } else if (Explode == RMC_EXPLODE_LARGEST) {
+    look += ", the largest slice pulled out";
+  }
+  const std::string place = LegendAlignName(currentLegendAlign_);
+  if (!Legend || place == "NONE") {
+    look += "; no legend";
+  } else {
+    look += "; legend " + place + ", " + LegendStyleName(currentLegendStyle_);
+  }
+  return look;
+}
+
+void TQWRMChartPie::SlicesChanged(int32_t before) {
+  const int32_t n = ReadableSlices();
+  positiveSum_ = 0;
+  for (int32_t i = 0; i < n; ++i) positiveSum_ += PositivePart(values_[static_cast<size_t>(i)]);
+  if (activeChart_) activeChart_->SeriesSlicesChanged(before);
+}
+
+void TQWRMChartPie::LookChanged() {
+  if (activeChart_) activeChart_->SeriesLookChanged();
+}
 
 int32_t TQWRMChartPie::BoundedCount(int32_t requested) {
   return std::clamp(requested, 0, kMaxRandomSlices);
@@ -81,6 +127,11 @@ void TQWRMChartPie::InitSeries() {
   currentLucent_ = PullInteger(empty, LucentData, Lucent);
   std::string legend;
   if (RandomData) legend = FillRandomSlices(n);
+  shownSlices_ = n;
+  currentPieStyle_ = PieStyle;
+  currentLegendAlign_ = LegendAlign;
+  currentLegendStyle_ = LegendStyle;
+  labels_.Assign(legend);
 
   RMC_ADDREGION(id, RegionLeft, RegionTop, RegionWidth, RegionHeight,
               RegionFooter.c_str(), RegionBorder);
@@ -95,6 +146,8 @@ void TQWRMChartPie::InitSeries() {
   }
   RMC_SETCTRLSIZE(id, activeChart_->ClientWidth(), activeChart_->ClientHeight(), 0, 1);
   RMC_DRAW(id);
+  SlicesChanged(0);
+  activeChart_->AttachSeries(this);
 }
 
 void TQWRMChartPie::SendSlices(const std::string& legend) {
@@ -102,6 +155,7 @@ void TQWRMChartPie::SendSlices(const std::string& legend) {
   RMC_SETSERIESDATA(id, regionIndex_, kSeries, ValuesData(), sliceCount_, 0);
   RMC_SETSINGLEBARCOLORS(id, regionIndex_, ColorsData(), sliceCount_);
   RMC_SETSERIESDATARANGE(id, regionIndex_, kSeries, 1, sliceCount_);
+  shownSlices_ = sliceCount_;
   RMC_SETLEGENDTEXT(id, regionIndex_, legend.c_str());
   RMC_DRAW(id);
 }
@@ -111,17 +165,20 @@ void TQWRMChartPie::MakeRandomData() {
   if (!activeChart_) return;
   const std::string legend = FillRandomSlices(sliceCount_);
   SendSlices(legend);
+  labels_.Assign(legend);
 }
 
 void TQWRMChartPie::doSetDataStr(TData& value, uint16_t) {
+  const int32_t before = ReadableSlices();
   const std::string text = PullString(value, DataStr, std::string());
   const char separator = Separator.empty() ? '\0' : Separator.front();
   DataSlices slices = ParseDataString(text, separator, &GetSysColor);
   values_ = std::move(slices.values);
   colors_ = std::move(slices.colors);
   sliceCount_ = static_cast<int32_t>(values_.size());
-  if (!activeChart_) return;
-  SendSlices(slices.legend);
+  if (activeChart_) SendSlices(slices.legend);
+  labels_.Assign(std::move(slices.legend));
+  SlicesChanged(before);
 }
 
 void TQWRMChartPie::ChangeThenRedraw(const std::function<void(int32_t chartId)>& change) {
@@ -145,9 +202,11 @@ void TQWRMChartPie::doRandomColors(TData& value, uint16_t) {
 
 void TQWRMChartPie::doPieStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, PieStyleData, 0);
+  currentPieStyle_ = choice;
   ChangeThenRedraw([&](int32_t id) {
     RMC_SETSERIESSTYLE(id, regionIndex_, kSeries, PieStyleCode(choice));
   });
+  LookChanged();
 }
 
 void TQWRMChartPie::doLucent(TData& value, uint16_t) {
@@ -155,6 +214,7 @@ void TQWRMChartPie::doLucent(TData& value, uint16_t) {
   ChangeThenRedraw([&](int32_t id) {
     RMC_SETSERIESLUCENT(id, regionIndex_, kSeries, currentLucent_);
   });
+  LookChanged();
 }
 
 void TQWRMChartPie::doExplode(TData& value, uint16_t) {
@@ -162,25 +222,32 @@ void TQWRMChartPie::doExplode(TData& value, uint16_t) {
   ChangeThenRedraw([&](int32_t id) {
     RMC_SETSERIESEXPLODEMODE(id, regionIndex_, kSeries, Explode);
   });
+  LookChanged();
 }
 
 void TQWRMChartPie::doLegendAlign(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendAlignData, 0);
+  currentLegendAlign_ = choice;
   ChangeThenRedraw([&](int32_t id) {
     RMC_SETLEGENDALIGNMENT(id, regionIndex_, LegendAlignCode(choice));
   });
+  LookChanged();
 }
 
 void TQWRMChartPie::doLegendStyle(TData& value, uint16_t) {
   const int32_t choice = PullInteger(value, LegendStyleData, 0);
+  currentLegendStyle_ = choice;
   ChangeThenRedraw([&](int32_t id) {
     RMC_SETLEGENDSTYLE(id, regionIndex_, LegendStyleCode(choice));
   });
+  LookChanged();
 }
 
 void TQWRMChartPie::doCount(TData& value, uint16_t) {
   const int32_t n = BoundedCount(PullInteger(value, CountData, 0));
+  const int32_t before = ReadableSlices();
   sliceCount_ = n;
   Count = n;
   if (RandomData) MakeRandomData();
+  SlicesChanged(before);
 }

@@ -9,24 +9,31 @@
 #include <string>
 #include <vector>
 
+#include "ChartSeries.h"
+#include "SliceLabels.h"
 #include "TElement.h"
 #include "TEventLink.h"
 #include "TFontRec.h"
 
 class TQWRMChart;
 
-class TQWRMChartPie : public TElement {
+// For screen readers the pie tells its host its slices ("Label1, 25,
+// 25 %", named as its legend names them) and its look (ChartSeries).
+class TQWRMChartPie : public TElement, public ChartSeries {
  public:
   // Random slices and random colours are made for at most this many slices,
-  // however large the count asked for: far more than a pie can show, small
-  // enough that a count typed as 2147483647 neither exhausts memory nor
-  // stalls the program (each press of "Random colors" redraws them all).
+  // however large the count asked for: where the engine stops being
+  // interactive. A press on the chart (an explode step) redraws every
+  // slice, and at this count it still takes 50 ms (49.6 ms in the release
+  // build, bench/ExplodeBench.cpp; 110 000 slices take longer), so a count
+  // typed as 2147483647 neither exhausts memory nor stalls the program.
   // A negative count makes no slices.
   // Slices read from a data string are bounded only by the text itself.
-  static constexpr int32_t kMaxRandomSlices = 5000;
+  static constexpr int32_t kMaxRandomSlices = 100000;
 
   // Registers InitSeries on the deferred initialisation list.
   TQWRMChartPie();
+  ~TQWRMChartPie() override;
 
   // Settings, set once before the deferred initialisation runs.
   TQWRMChart* Chart = nullptr;
@@ -86,6 +93,13 @@ class TQWRMChartPie : public TElement {
   // A requested number of random slices or colours, limited to 0..kMaxRandomSlices.
   static int32_t BoundedCount(int32_t requested);
 
+  // ChartSeries: the slices drawn (the data range last sent) with their
+  // legend names, the style, translucency, explode mode and legend last sent.
+  int32_t ReadableSlices() const override;
+  std::string ReadSlice(int32_t index) const override;
+  std::string ReadLook() const override;
+  void ForgetChart() override { activeChart_ = nullptr; }
+
  private:
   // Fills SliceCount random slices (values, colours, legend "LabelN*") and
   // sends them.
@@ -100,6 +114,10 @@ class TQWRMChartPie : public TElement {
   int32_t ChartId() const;
   const double* ValuesData() const;
   const uint32_t* ColorsData() const;
+  // After the slices may have changed (`before` is how many there were to
+  // read): the shares are taken anew and the host told.
+  void SlicesChanged(int32_t before);
+  void LookChanged();
 
   TQWRMChart* activeChart_ = nullptr;
   int32_t regionIndex_ = 0;
@@ -107,6 +125,13 @@ class TQWRMChartPie : public TElement {
   std::vector<int32_t> colors_;
   int32_t sliceCount_ = 0;
   int32_t currentLucent_ = 0;
+  // The slices of the data range last sent to the chart: the ones drawn.
+  int32_t shownSlices_ = 0;
+  SliceLabels labels_;
+  double positiveSum_ = 0;  // of the readable slices' values
+  int32_t currentPieStyle_ = 0;
+  int32_t currentLegendAlign_ = 0;
+  int32_t currentLegendStyle_ = 0;
 };
 
 QW_METHOD_INDEX(&TQWRMChartPie::doSetDataStr, 0);

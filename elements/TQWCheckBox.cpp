@@ -1,11 +1,10 @@
 #include "TQWCheckBox.h"
 
-#include <QCheckBox>
-
 #include "QtText.h"
+#include "WholeRectCheckBox.h"
 
 QWidget* TQWCheckBox::CreateControl(QWidget* parentWidget) {
-  auto* box = new QCheckBox(parentWidget);
+  auto* box = new WholeRectCheckBox(parentWidget);
   box->setText(FromCp1251(Caption));
   box->setFocusPolicy(Qt::StrongFocus);
   // clicked comes from the user (mouse or Space) only, never from setChecked.

@@ -26,9 +26,23 @@ void TQWLabel::ApplyBorder() {
   }
 }
 
+void TQWLabel::Names(TQWWin* control) {
+  named_ = control;
+  TieToControl();
+}
+
+void TQWLabel::TieToControl() {
+  auto* label = qobject_cast<QLabel*>(Control());
+  if (!label || !named_ || !named_->Control()) return;
+  // A buddy with no "&" in the caption gives no shortcut; Qt's accessible
+  // controls take their name from the label that has them as buddy.
+  label->setBuddy(named_->Control());
+}
+
 void TQWLabel::Init() {
   const bool fresh = !HasWindow();
   TQWWin::Init();
+  TieToControl();
   QWidget* label = Control();
   if (!fresh || !label || !AutoSize) return;
   // The font is in place now, so the caption's size is known.

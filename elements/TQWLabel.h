@@ -15,7 +15,17 @@ class TQWLabel : public TQWWin {
 
   void Init() override;
 
+  // Ties this label to `control` as its label: screen readers name the
+  // control by the caption and know the label stands for it. Needs both
+  // windows; before this label's window exists the tie is made by Init.
+  void Names(TQWWin* control);
+
  protected:
   QWidget* CreateControl(QWidget* parentWidget) override;
   void ApplyBorder() override;
+
+ private:
+  void TieToControl();
+
+  TQWWin* named_ = nullptr;
 };

@@ -123,6 +123,15 @@ int32_t TQWMainForm::CentredOrigin(int32_t screenExtent, int32_t windowExtent) {
   return (screenExtent - windowExtent) / 2;
 }
 
+int32_t TQWMainForm::KeptInside(int32_t origin, int32_t extent, int32_t areaStart,
+                                int32_t areaExtent) {
+  const int64_t areaEnd = int64_t{areaStart} + areaExtent;
+  int64_t start = origin;
+  if (start + extent > areaEnd) start = areaEnd - extent;
+  if (start < areaStart) start = areaStart;
+  return static_cast<int32_t>(start);
+}
+
 QWidget* TQWMainForm::CreateControl(QWidget* parentWidget) {
   if (BorderStyle >= 0 && BorderStyle <= 9) appliedStyle_ = BorderStyle;
   QWidget* owner = parentWidget ? parentWidget->window() : nullptr;
@@ -161,6 +170,14 @@ void TQWMainForm::Init() {
   const QSize screen = ScreenSize();
   Left = CentredOrigin(screen.width(), Width);
   Top = CentredOrigin(screen.height(), Height);
+  // On a screen smaller than the window (a high scale factor makes a small
+  // screen of a large one) the centred frame would stand off its edges,
+  // the title bar out of reach: it is kept on the area windows may take.
+  // A window that fits, as on any screen of 1024 x 768 or more at scale 1,
+  // stays where centring puts it.
+  const QRect area = AvailableScreenArea();
+  Left = KeptInside(Left, Width, area.left(), area.width());
+  Top = KeptInside(Top, Height, area.top(), area.height());
   RestorePosition();
   ApplyGeometry();
 }

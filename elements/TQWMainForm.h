@@ -71,6 +71,10 @@ class TQWMainForm : public TQWWin {
   // Where a window of `windowExtent` starts when centred on `screenExtent`
   // (truncated toward zero, so a larger window starts at a negative place).
   static int32_t CentredOrigin(int32_t screenExtent, int32_t windowExtent);
+  // `origin` moved so that a frame of `extent` stands inside the area from
+  // `areaStart` of `areaExtent`, when it would not; a frame larger than the
+  // area starts at the area's start, so that its title bar can be reached.
+  static int32_t KeptInside(int32_t origin, int32_t extent, int32_t areaStart, int32_t areaExtent);
 
   // Qt window flags of a border style 0..9, and whether it has a sizing frame.
   static Qt::WindowFlags BorderStyleFlags(int32_t style);

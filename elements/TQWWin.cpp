@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "AccessibleKinds.h"
 #include "Fonts.h"
+#include "QtText.h"
 
 // Turns the control's Qt events into the element's events and hooks.
 class TQWWinEventBridge : public QObject {
@@ -87,6 +89,7 @@ TQWWin::~TQWWin() {
 void TQWWin::Init() {
   if (initialized_) return;
   initialized_ = true;
+  InstallAccessibleKinds();
   QWidget* parentWidget = parent_ ? parent_->ClientWidget() : nullptr;
   QWidget* widget = CreateControl(parentWidget);
   control_ = widget;
@@ -98,6 +101,7 @@ void TQWWin::Init() {
   ApplyFont();
   ApplyBorder();
   widget->setEnabled(Enabled);
+  if (!AccessibleName.empty()) widget->setAccessibleName(FromCp1251(AccessibleName));
   if (Transparent) widget->setAttribute(Qt::WA_TranslucentBackground);
   if (parent_) {
     rightMargin_ = parent_->OuterWidth() - Left - Width;

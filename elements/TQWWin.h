@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Dispatch.h"
@@ -39,6 +40,10 @@ class TQWWin : public TElement {
   bool Enabled = true;
   bool Transparent = false;
   int32_t TabPosition = 0;  // 0: creation order; n > 0: moves to place n
+  // What screen readers call the control when no label names it
+  // (Windows-1251); empty leaves the name to the control's own text or to
+  // the label tied to it (TQWLabel::Names).
+  std::string AccessibleName;
 
   // Events of the base. onMouseDown and onMouseUp carry the button (0 left,
   // 1 right, 2 middle), onKeyDown and onKeyUp the Qt key code; the others

@@ -1,5 +1,6 @@
 #include "UpDownArrows.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -30,8 +31,15 @@ void UpDownArrows::SetIncrement(int increment) {
 }
 
 void UpDownArrows::SetPosition(int position) {
+  const int before = position_;
   position_ = std::clamp(position, min_, max_);
   update();
+  if (position_ != before) TellPositionChanged();
+}
+
+void UpDownArrows::TellPositionChanged() {
+  QAccessibleValueChangeEvent event(this, position_);
+  QAccessible::updateAccessibility(&event);
 }
 
 QRect UpDownArrows::UpRect() const { return {0, 0, width(), height() / 2}; }
@@ -47,14 +55,17 @@ UpDownArrows::Half UpDownArrows::HalfAt(const QPoint& pos) const {
   return Half::None;
 }
 
-void UpDownArrows::Step() {
-  const long long target = static_cast<long long>(position_) +
-                           (pressed_ == Half::Up ? increment_ : -increment_);
+void UpDownArrows::Step() { StepOnce(pressed_ == Half::Up); }
+
+bool UpDownArrows::StepOnce(bool up) {
+  const long long target = static_cast<long long>(position_) + (up ? increment_ : -increment_);
   const int next = static_cast<int>(std::clamp<long long>(target, min_, max_));
-  if (next == position_) return;  // at an end of the range
+  if (next == position_) return false;  // at an end of the range
   position_ = next;
   update();
+  TellPositionChanged();
   if (onStep) onStep(position_);
+  return true;
 }
 
 void UpDownArrows::Repeat() {

@@ -18,6 +18,12 @@ class UpDownArrows : public QWidget {
   int Position() const { return position_; }
   int Minimum() const { return min_; }
   int Maximum() const { return max_; }
+  int Increment() const { return increment_; }
+
+  // One step up or down, as a press on that half gives: reported through
+  // onStep unless the position is at that end of the range. False when it
+  // was.
+  bool StepOnce(bool up);
 
   // Called after every step with the new position.
   std::function<void(int)> onStep;
@@ -43,6 +49,7 @@ class UpDownArrows : public QWidget {
   enum class Half { None, Up, Down };
   Half HalfAt(const QPoint& pos) const;
   void Step();
+  void TellPositionChanged();
   void Repeat();
   void StopRepeat();
   void DrawHalf(QPainter& painter, const QRect& rect, bool up);

@@ -9,6 +9,11 @@ QSize ScreenSize() {
   return {1024, 768};
 }
 
+QRect AvailableScreenArea() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return {QPoint(0, 0), ScreenSize()};
+}
+
 int ScreenDpiY() {
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const int dpi = static_cast<int>(std::lround(s->logicalDotsPerInchY()));

@@ -91,6 +91,7 @@ TClassChildForm_33D03B0::TClassChildForm_33D03B0(TQWWin* parentControl, TScheme*
   SliceTable->HotTrack = true;
   SliceTable->InfoTips = true;
   SliceTable->Init();
+  HeaderLabel->Names(SliceTable);  // the header above the table says what its rows are
 
   // 5 DefaultRows
   DefaultRows = add<TQWStrList>();

@@ -29,6 +29,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   TitleEdit->Border = 0;
   TitleEdit->InitialText = "Qwelt RMChart demo PieChart";
   TitleEdit->NumberMode = false;
+  TitleEdit->AccessibleName = "Title";
   TitleEdit->Init();
 
   // 3 ChartHost
@@ -40,6 +41,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   ChartStyleBox = add<TQWComboBox>({.left = 10, .top = 15, .width = 110, .height = 21});
   ChartStyleBox->Color = clWindow;
   ChartStyleBox->Items = "FLAT\r\nFLATSHADOW\r\n3D\r\n3DLIGHT\r\nIMAGE\r\nIMAGETILED";
+  ChartStyleBox->AccessibleName = "Chart style";
   ChartStyleBox->Init();
 
   // 5 RandomColorsButton
@@ -53,6 +55,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   PieStyleBox->Items =
       "PIE_FLAT\r\nPIE_GRADIENT\r\nPIE_3D\r\nPIE_3D_GRADIENT\r\nDONUT_FLAT\r\nDONUT_GRADIENT\r\n"
       "DONUT_3D\r\nDONUT_3D_GRADIENT";
+  PieStyleBox->AccessibleName = "Pie style";
   PieStyleBox->Init();
 
   // 7 LucentCheck
@@ -88,6 +91,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   LegendAlignLabel->Color = clBtnFace;
   LegendAlignLabel->Caption = "Legend Align";
   LegendAlignLabel->AutoSize = true;
+  LegendAlignLabel->Names(LegendAlignBox);
   LegendAlignLabel->Init();
 
   // 12 LegendStyleBox
@@ -106,6 +110,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   LegendStyleLabel->Color = clBtnFace;
   LegendStyleLabel->Caption = "Legend rect";
   LegendStyleLabel->AutoSize = true;
+  LegendStyleLabel->Names(LegendStyleBox);
   LegendStyleLabel->Init();
 
   // 15 DataStrButton
@@ -129,6 +134,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   CountUpDown->Max = 10;
   CountUpDown->Position = 4;
   CountUpDown->Increment = 1;
+  CountUpDown->AccessibleName = "Slice count";
   CountUpDown->Init();
 
   // 18 CountLabel
@@ -136,6 +142,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   CountLabel->Color = clBtnFace;
   CountLabel->Caption = "Count";
   CountLabel->AutoSize = true;
+  CountLabel->Names(CountEdit);
   CountLabel->Init();
 
   // 19 CountHub
@@ -159,6 +166,7 @@ TClassMainForm_3B6FB70::TClassMainForm_3B6FB70() {
   FileNameEdit->InitialText = "MyPieChart.rmc";
   FileNameEdit->NumberMode = false;
   FileNameEdit->Init();
+  FileNameLabel->Names(FileNameEdit);  // the label stands above, made first
 
   // 23 SaveButton
   SaveButton = add<TQWButton>({.left = 10, .top = 315, .width = 110, .height = 20});

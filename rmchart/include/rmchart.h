@@ -4,19 +4,24 @@
  * The charting engine's C interface. Every call returns an int32_t: 0 for
  * success or a negative RMC_E_* code (RMC_RND, RMC_GETVERSION,
  * RMC_GETREGIONNUMBER and RMC_LASTERRORDETAIL return a number instead,
- * RMC_ERRORTEXT a text). Texts and file names are zero-terminated strings in
- * the text encoding RMC_SETTEXTENCODING chose: Windows-1251 unless a program
- * asks for UTF-8. Colours are 32-bit values, uint32_t: a value whose top byte
+ * RMC_ERRORTEXT and RMC_GETVERSIONTEXT a text). Texts and file names are
+ * zero-terminated strings in the text encoding RMC_SETTEXTENCODING chose:
+ * Windows-1251 unless a program asks for UTF-8. Colours are 32-bit values, uint32_t: a value whose top byte
  * is 0 is a Windows RGB value 0x00BBGGRR, drawn opaque; any other value is
- * ARGB 0xAARRGGBB. The reference is README.md and rmchart(3).
+ * ARGB 0xAARRGGBB. The reference is rmchart(3); README.md has the same.
  *
  * Threads: every call may be made from any thread, at the same time as
  * others. Calls on one chart take turns; calls on different charts run side
  * by side (drawing included). A chart with a window (made with a parent
  * and exportOnly 0) belongs to its window's thread: from any other thread
  * its calls, and RMC_CREATECHART or RMC_CREATECHARTFROMFILE with a parent
- * of another thread, return RMC_E_THREAD and change nothing. Drawing needs
- * a QGuiApplication in the process, whatever the thread.
+ * of another thread, return RMC_E_THREAD and change nothing.
+ *
+ * Applications: a program needs no Qt application of its own. When the
+ * process has none, the first call that draws makes a private offscreen
+ * QGuiApplication on its thread, which Qt then takes for its main thread:
+ * such a program makes its drawing calls from that thread. A chart in a
+ * window needs the program's own QApplication (RMC_E_NOWINDOW without).
  *
  * Copyright (c) 2026 the RMChart demo authors. MIT licence (LICENSE).
  */
@@ -34,9 +39,10 @@
 #  define RMC_API __attribute__((visibility("default")))
 #endif
 
-/* The version of this header; RMC_GETVERSION() gives the library's. */
+/* The version of this header; RMC_GETVERSION() gives the library's. The
+ * library's build reads its version from these three lines. */
 #define RMCHART_VERSION_MAJOR 1
-#define RMCHART_VERSION_MINOR 1
+#define RMCHART_VERSION_MINOR 2
 #define RMCHART_VERSION_PATCH 0
 #define RMCHART_VERSION \
   ((RMCHART_VERSION_MAJOR << 16) | (RMCHART_VERSION_MINOR << 8) | RMCHART_VERSION_PATCH)
@@ -213,7 +219,9 @@ typedef struct RMC_CaptionRecord {
   uint8_t fill[3];
 } RMC_CaptionRecord;
 
-#ifdef __cplusplus
+/* The records' layout, checked where the language has static_assert (C++11
+ * and later); C and older C++ take the same layout from the same fields. */
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 static_assert(sizeof(RMC_RegionRecord) == 220, "RegionRecord is 220 bytes");
 static_assert(offsetof(RMC_RegionRecord, left) == 0, "left at 0");
 static_assert(offsetof(RMC_RegionRecord, top) == 4, "top at 4");
@@ -299,6 +307,9 @@ RMC_API int32_t RMC_RND(int32_t lo, int32_t hi);
 
 /* The library: its version, (major << 16) | (minor << 8) | patch. */
 RMC_API int32_t RMC_GETVERSION(void);
+/* The library's version as text, "major.minor.patch" (static storage, never
+ * null); since 1.2. */
+RMC_API const char* RMC_GETVERSIONTEXT(void);
 /* A fixed English text for a result code (static storage, never null). */
 RMC_API const char* RMC_ERRORTEXT(int32_t code);
 /* How texts and file names are read and given back: RMC_TEXT_CP1251 or

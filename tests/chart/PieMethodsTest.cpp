@@ -163,9 +163,13 @@ TEST_F(PieTest, HugeCountsStopAtTheBound) {
   EXPECT_EQ(pie_->SliceCount(), TQWRMChartPie::kMaxRandomSlices);
   EXPECT_EQ(pie_->Count, TQWRMChartPie::kMaxRandomSlices);
   EXPECT_EQ(pie_->Values().size(), bound);
-  EXPECT_EQ(CallOf(lines[2 * bound + 2]), "RMC_SETSERIESDATARANGE(10001, 2, 1, 1, 5000)");
-  // The engine takes the whole legend of the largest random pie.
-  EXPECT_EQ(lines[2 * bound + 3].substr(lines[2 * bound + 3].size() - 17), "Label5000*\") -> 0");
+  EXPECT_EQ(CallOf(lines[2 * bound + 2]),
+            "RMC_SETSERIESDATARANGE(10001, 2, 1, 1, " + std::to_string(bound) + ")");
+  // The engine takes the whole legend of the largest random pie (the trace
+  // shows only the start of so long a text); its last name is the last slice's.
+  EXPECT_EQ(lines[2 * bound + 3].rfind("RMC_SETLEGENDTEXT(10001, 2, \"Label1*Label2*", 0), 0u);
+  EXPECT_EQ(lines[2 * bound + 3].substr(lines[2 * bound + 3].size() - 5), " -> 0");
+  EXPECT_EQ(pie_->ReadSlice(static_cast<int32_t>(bound) - 1).rfind("Label" + std::to_string(bound) + ", ", 0), 0u);
 
   pie_->Count = 0;
   TData colors = TData::Integer(2147483647);
@@ -177,9 +181,10 @@ TEST_F(PieTest, HugeCountsStopAtTheBound) {
 
 TEST(PieBound, IsLargeEnoughForAnyRealPie) {
   EXPECT_EQ(TQWRMChartPie::BoundedCount(4), 4);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(5000), 5000);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(5001), 5000);
-  EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MAX), 5000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(5001), 5001);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(100000), 100000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(100001), 100000);
+  EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MAX), 100000);
   EXPECT_EQ(TQWRMChartPie::BoundedCount(-1), 0);
   EXPECT_EQ(TQWRMChartPie::BoundedCount(INT32_MIN), 0);
 }

@@ -415,3 +415,154 @@ case_desktop_identity() {
   shot_window main-window "$main_window"
   close_main_window
 }
+
+# lucent_states: the translucency sent to the chart by each toggle, in order.
+lucent_states() {
+  sed -n 's/^RMC_SETSERIESLUCENT([^,]*, [^,]*, [^,]*, \([0-9-]*\)).*/\1/p' \
+    "$session_dir/trace.txt" | tr '\n' ' '
+}
+
+# The "Lucent" box answers on its whole 105 x 20 rectangle (client x 10 to
+# 114 on row y 200 to 219): on its square, on its caption and on the empty
+# room right of the caption.
+case_lucent_whole_box() {
+  start_main_window
+  local x expected=""
+  local state=0
+  for x in 60 80 100; do
+    click_client "$main_window" "$x" 210
+    sync_with_program "$main_window"
+    expected+="$state "
+    state=$((1 - state))
+    [[ "$(lucent_states)" == "$expected" ]] ||
+      fail "a click at client ($x,210) on the Lucent row: translucency sent so far \"$(lucent_states)\", expected \"$expected\""
+  done
+  close_main_window
+}
+
+# At scale 2 the 1024 x 768 screen is one of 512 x 384 to the program, too
+# small for the main window (517 x 448): centred, its frame would start
+# above and left of the screen, the title bar out of reach. Both windows
+# stand on the screen, and the data window, which fits, is centred.
+case_small_screen_at_scale_two() {
+  program_environment=(QT_SCALE_FACTOR=2)
+  start_program
+  wait_for_window main_window "$kMainTitle"
+  on_screen() {
+    last_seen=$(outer_geometry "$1") || return 1
+    local x y
+    read -r x y _ <<<"$last_seen"
+    ((x >= 0 && y >= 0))
+  }
+  wait_until 10 "main window on the screen" on_screen "$main_window"
+  shot main-window
+  local data_window
+  # "doSetDataStr", at twice its place in the client area.
+  click_client "$main_window" 130 520
+  wait_for_window data_window "$kDataTitle"
+  wait_until 10 "data window on the screen" on_screen "$data_window"
+  local x y w h
+  read -r x y w h < <(outer_geometry "$data_window")
+  # Centred as the program sees the screen, give or take the frame's rounding.
+  (( x >= (1024 - w) / 2 - 4 && x <= (1024 - w) / 2 + 4 )) ||
+    fail "the data window, which fits, is not centred across: $x $y $w $h"
+  shot data-window
+  click_close_box "$main_window"
+  expect_clean_exit
+}
+
+# The tree a screen reader finds (accessible-tree.py), in $session_dir/tree.txt.
+read_accessible_tree() {
+  /usr/bin/python3 "$suite_dir/accessible-tree.py" "$kMainTitle" >"$session_dir/tree.txt" \
+    2>"$session_dir/tree.err" || fail "no accessible tree: $(cat "$session_dir/tree.err")"
+}
+
+# tree_lines ROLE: the tree's lines of that role.
+tree_lines() { awk -F'\t' -v role="$1" '$2 == role' "$session_dir/tree.txt"; }
+
+# The slices as they should be read, from the values of the trace's last
+# data call: "NAME, VALUE, SHARE %", the names given as arguments in order.
+expected_slices() {
+  local values
+  values=$(grep -a -E '^RMC_(ADDGRIDLESSSERIES|SETSERIESDATA)\(' "$session_dir/trace.txt" | tail -n 1 |
+    sed 's/^[^[]*\[\([^]]*\)\].*/\1/')
+  awk -v values="$values" -v names="$*" 'BEGIN {
+    n = split(values, v, " "); split(names, name, " ")
+    for (i = 1; i <= n; ++i) if (v[i] > 0) sum += v[i]
+    for (i = 1; i <= n; ++i) {
+      share = sprintf("%.1f", (v[i] > 0 ? v[i] : 0) / sum * 100); sub(/\.0$/, "", share)
+      printf "%s, %s, %s %%\n", name[i], v[i], share
+    }
+  }'
+}
+
+# check_chart_reading TITLE SLICE-NAMES...: the chart is an image named
+# TITLE, described by its look, with one child per slice read as
+# expected_slices gives.
+check_chart_reading() {
+  local title=$1
+  shift
+  local chart
+  chart=$(tree_lines image)
+  [[ $(wc -l <<<"$chart") == 1 && -n "$chart" ]] || fail "not one image in the tree:
+$(cat "$session_dir/tree.txt")"
+  # Tabs are white space to read, which would merge empty fields: cut them.
+  local depth name description children
+  depth=$(cut -f1 <<<"$chart")
+  name=$(cut -f3 <<<"$chart")
+  description=$(cut -f4 <<<"$chart")
+  children=$(cut -f6 <<<"$chart")
+  [[ "$name" == "$title" ]] || fail "the chart is named \"$name\", its title is \"$title\""
+  [[ "$description" == *3DLIGHT* && "$description" == *DONUT_3D_GRADIENT* ]] ||
+    fail "the chart's description does not tell its look: \"$description\""
+  [[ "$children" == "$#" ]] || fail "the chart has $children children for $# slices"
+  local read wanted
+  read=$(awk -F'\t' -v d=$((depth + 1)) 'found && $1 <= d - 1 {exit}
+    found && $1 == d {print $3} $2 == "image" {found = 1}' "$session_dir/tree.txt")
+  wanted=$(expected_slices "$@")
+  [[ "$read" == "$wanted" ]] || fail "the chart's slices read:
+$read
+expected:
+$wanted"
+}
+
+# What a screen reader finds: every control named (the boxes by their
+# labels or by what they set), the up-down's value, and the chart as an
+# image named by its title with one child per slice, following each change:
+# an arrow step, a title typed, a data string.
+case_screen_reader_names() {
+  start_session_bus
+  program_environment=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+  start_main_window
+  sync_with_program "$main_window"
+  read_accessible_tree
+  local nameless
+  nameless=$(awk -F'\t' '($2 == "text" || $2 == "combo box" || $2 == "spin button" ||
+    $2 == "push button" || $2 == "check box") && $3 == ""' "$session_dir/tree.txt")
+  [[ -z "$nameless" ]] || fail "controls without a name:
+$nameless"
+  local boxes
+  boxes=$(tree_lines "combo box" | cut -f3 | tr '\n' '|')
+  [[ "$boxes" == "Chart style|Pie style|Legend Align|Legend rect|" ]] ||
+    fail "the combo boxes are named \"$boxes\""
+  local edits
+  edits=$(tree_lines text | cut -f3 | tr '\n' '|')
+  [[ "$edits" == "Title|Count|FileName|" ]] || fail "the edit boxes are named \"$edits\""
+  [[ "$(tree_lines "spin button" | cut -f3,5)" == $'Slice count\t4' ]] ||
+    fail "the up-down reads \"$(tree_lines "spin button")\""
+  check_chart_reading "Qwelt RMChart demo PieChartZ" Label1 Label2 Label3 Label4
+
+  click_client "$main_window" $kUpArrowPoint
+  sync_with_program "$main_window"
+  read_accessible_tree
+  [[ "$(tree_lines "spin button" | cut -f5)" == 5 ]] ||
+    fail "after a step the up-down reads \"$(tree_lines "spin button")\""
+  check_chart_reading "Qwelt RMChart demo PieChartZZ" Label1 Label2 Label3 Label4 Label5
+
+  local data_window
+  wait_for_rows
+  sync_with_program "$main_window"
+  read_accessible_tree
+  check_chart_reading "Qwelt RMChart demo PieChartZZZ" Молоко Мясо Рыба Овощи
+  close_main_window
+}

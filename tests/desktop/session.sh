@@ -11,6 +11,8 @@ wm_pid=""
 program_pid=""
 program_status=""
 clipboard_pid=""
+program_environment=()
+bus_pid=""
 watching_program=1  # a wait fails at once when the program ends under it
 
 say() { echo "desktop: $*"; }
@@ -85,6 +87,7 @@ end_session() {
   # Only what this session started, each by its own id.
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
   [[ -n "$clipboard_pid" ]] && kill "$clipboard_pid" 2>/dev/null
+  [[ -n "$bus_pid" ]] && kill "$bus_pid" 2>/dev/null
   [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
@@ -129,17 +132,33 @@ start_session() {
   wait_until 30 "window manager on $DISPLAY" window_manager_runs
 }
 
+# A session bus of this session's own, for the accessibility bus that
+# screen readers use (at-spi2-core starts it on the bus when first asked);
+# without dbus-daemon or python3-pyatspi the case is skipped.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null || skip "no dbus-daemon on this machine (scripts/setup installs it)"
+  /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
+    skip "no python3-pyatspi on this machine (scripts/setup installs it)"
+  local lines
+  lines=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    skip "no session bus could start"
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$lines")
+  bus_pid=$(sed -n 2p <<<"$lines")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
 }
 
 # start_program [ARGUMENTS...]: the program in the session folder (where it
-# writes MyChart.jpg), tracing every charting call. Under the sanitizer build
+# writes MyChart.jpg), tracing every charting call, with the settings of
+# program_environment (NAME=VALUE words) added to its environment. Under the sanitizer build
 # the program carries the same sanitizer settings as the test suites, the
 # leak check included.
 start_program() {
   (cd "$session_dir" && exec env QT_QPA_PLATFORM=xcb RMCHART_TRACE="$session_dir/trace.txt" \
-    "$program" "$@" >"$session_dir/program.out" 2>"$session_dir/program.err") &
+    "${program_environment[@]}" "$program" "$@" >"$session_dir/program.out" 2>"$session_dir/program.err") &
   program_pid=$!
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 
 #include "Recorder.h"
@@ -53,3 +54,23 @@ TEST_F(CheckBoxTest, SettingFromCodeSendsNothing) {
   EXPECT_TRUE(rec.calls.empty());
 }
 
+
+TEST_F(CheckBoxTest, APressAnywhereOnItsRectangleToggles) {
+  // The square, the caption, the empty room after the caption, the corners.
+  const QPoint points[] = {{6, 10}, {30, 10}, {70, 10}, {90, 10}, {104, 19}, {0, 0}};
+  for (const QPoint& p : points) QTest::mouseClick(box, Qt::LeftButton, {}, p);
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{0, 1, 0, 1, 0, 1}));
+}
+
+TEST_F(CheckBoxTest, ScreenReadersFindTheWholeRectangleAndTheState) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::CheckBox);
+  EXPECT_EQ(a->text(QAccessible::Name), "Lucent");
+  EXPECT_EQ(a->rect().size(), QSize(105, 20)) << "the rectangle that takes the press";
+  EXPECT_TRUE(a->state().checkable);
+  EXPECT_TRUE(a->state().checked);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_FALSE(a->state().checked);
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{0})) << "a reader's toggle is a user's";
+}

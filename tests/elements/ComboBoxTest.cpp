@@ -1,8 +1,10 @@
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 
 #include "Recorder.h"
 #include "TQWComboBox.h"
+#include "TQWLabel.h"
 #include "TestForm.h"
 
 TEST(SplitLines, CutsAtLineBreaks) {
@@ -100,4 +102,39 @@ TEST_F(ComboBoxTest, APostedPickIsDroppedWhenTheBoxWent) {
   combo.reset();
   TurnEventLoop();
   EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(ComboBoxTest, ScreenReadersHearItsNameAndItsItem) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::ComboBox);
+  // Unnamed and unlabelled, a box is known by what it shows.
+  EXPECT_EQ(a->text(QAccessible::Name), "PIE_FLAT");
+  TQWLabel label(form.get());
+  label.Caption = "Pie style";
+  label.Names(combo.get());
+  label.Init();
+  box->setCurrentIndex(2);
+  EXPECT_EQ(a->text(QAccessible::Name), "Pie style");
+  EXPECT_EQ(a->text(QAccessible::Value), "PIE_3D");
+  ASSERT_EQ(a->childCount(), 1);
+  EXPECT_EQ(a->child(0)->object(), box->view()) << "the items' list";
+  EXPECT_EQ(a->indexOfChild(a->child(0)), 0);
+  EXPECT_TRUE(a->state().collapsed);
+  a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(a->state().expanded);
+  a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(box->view()->isVisible());
+}
+
+TEST(AccessibleName, TheSettingNamesTheControlWhenNoLabelDoes) {
+  ModelState model;
+  TestForm form;
+  form.Init();
+  TQWComboBox unlabelled(&form);
+  unlabelled.Items = "FLAT\r\n3D";
+  unlabelled.AccessibleName = "Chart style";
+  unlabelled.Init();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(unlabelled.Control())->text(QAccessible::Name),
+            "Chart style");
 }

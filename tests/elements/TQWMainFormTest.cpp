@@ -68,6 +68,26 @@ TEST(MainFormCentring, FormulaTruncatesTowardZero) {
   }
 }
 
+TEST(MainFormCentring, AFrameOffTheAvailableAreaIsKeptInsideIt) {
+  struct Case {
+    int origin, extent, areaStart, areaExtent, kept;
+  } cases[] = {
+      {253, 517, 0, 1024, 253},  // fits: stays where centring put it
+      {160, 448, 0, 768, 160},
+      {-2, 517, 0, 512, 0},      // wider than a scale-2 screen: its left edge on the screen
+      {-32, 448, 0, 384, 0},     // taller: the title bar on the screen
+      {-32, 448, 24, 360, 24},   // below a panel at the top
+      {600, 300, 0, 800, 500},   // off the far edge: pulled back in
+      {10, 100, 50, 400, 50},    // before the area's start
+      {0, 0, 0, 0, 0},
+      {2147483000, 1000, 0, 1024, 24},  // no overflow near the ends of the range
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TQWMainForm::KeptInside(c.origin, c.extent, c.areaStart, c.areaExtent), c.kept)
+        << c.origin << " " << c.extent << " " << c.areaStart << " " << c.areaExtent;
+  }
+}
+
 TEST(MainFormBorderStyles, FlagsOfEachStyle) {
   struct Case {
     int style;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTimer>
 
 #include "Recorder.h"
@@ -92,3 +93,27 @@ TEST_F(UpDownTest, NoKeyboardNoFocusNoTabPlace) {
   EXPECT_EQ(arrows->Position(), 4);
 }
 
+
+TEST_F(UpDownTest, ScreenReadersFindASpinButtonWithItsValue) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(arrows);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* value = a->valueInterface();
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->currentValue().toInt(), 4);
+  EXPECT_EQ(value->minimumValue().toInt(), 3);
+  EXPECT_EQ(value->maximumValue().toInt(), 10);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  ClickUp();
+  EXPECT_EQ(value->currentValue().toInt(), 5);
+  EXPECT_EQ(a->text(QAccessible::Value), "5");
+
+  // The reader's actions and values are steps of the arrows, each one sent.
+  a->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  value->setCurrentValue(8);
+  value->setCurrentValue(42);  // stops at the end of the range
+  a->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+  value->setCurrentValue(QStringLiteral("not a number"));
+  EXPECT_EQ(rec.Integers(), (std::vector<int32_t>{5, 6, 7, 8, 9, 10, 9}));
+  EXPECT_EQ(updown->Position, 9);
+}

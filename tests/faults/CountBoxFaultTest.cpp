@@ -50,8 +50,8 @@ TEST_P(CountBoxFault, StaysBoundedAndResponsive) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountBoxFault,
                          ::testing::Values(CountCase{"-1", 0}, CountCase{"0", 0},
-                                           CountCase{"2147483647", 5000},
-                                           CountCase{"0x7fffffff", 5000},
+                                           CountCase{"2147483647", TQWRMChartPie::kMaxRandomSlices},
+                                           CountCase{"0x7fffffff", TQWRMChartPie::kMaxRandomSlices},
                                            CountCase{"-2147483648", 0}),
                          [](const auto& info) { return "Typed" + CaseName(info.param.typed); });
 

@@ -28,8 +28,8 @@ soname=$(readelf -d "$library" 2>/dev/null | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1
 [[ -f $usr/include/rmchart.h ]] || fail "no include/rmchart.h"
 [[ -z $(ls "$usr/include" | grep -vx rmchart.h) ]] || fail "include/ holds more than rmchart.h: $(ls "$usr/include")"
 # What the SONAME stands for: the RMC_* calls, nothing else.
-others=$(nm -D --defined-only "$library" 2>/dev/null | awk '{print $3}' | grep -v '^RMC_' || true)
-[[ -z $others ]] || fail "the library exports more than RMC_*: $(head -n5 <<<"$others")"
+others=$(nm -D --defined-only "$library" 2>/dev/null | awk '$2 != "A" {print $3}' | grep -v '^RMC_[A-Z0-9]*@@RMCHART_' || true)
+[[ -z $others ]] || fail "the library exports more than versioned RMC_* calls: $(head -n5 <<<"$others")"
 gzip -dc "$usr/share/man/man3/rmchart.3.gz" 2>/dev/null | grep -q '^\.TH RMCHART 3' || fail "no rmchart(3) manual page"
 
 # Run as a program of one's own: no display, no platform chosen.
@@ -56,13 +56,23 @@ runs_on_installed_library() {
   [[ $(realpath "$found") == "$(realpath "$usr/lib")/"* ]] || { echo "runs on '$found'" >&2; return 1; }
 }
 
-# pkg-config, with the .pc file of the installed tree only.
+# pkg-config, with the .pc file of the installed tree only. It names plain
+# folders: the prefix it was installed under (a Debian package's /usr, read
+# here through the unpacked root as pkg-config's sysroot).
 pc_dir=$usr/lib/pkgconfig
+pc() { PKG_CONFIG_LIBDIR=$pc_dir PKG_CONFIG_SYSROOT_DIR=$pc_sysroot pkg-config "$@"; }
 if [[ ! -f $pc_dir/rmchart.pc ]]; then
   fail "no lib/pkgconfig/rmchart.pc"
 else
-  [[ $(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --modversion rmchart) == 1.1.0 ]] || fail "pkg-config version"
-  read -r -a pc_flags < <(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --cflags --libs rmchart)
+  pc_prefix=$(sed -n 's/^prefix=//p' "$pc_dir/rmchart.pc")
+  pc_sysroot=""
+  if [[ $pc_prefix == /usr && $usr != /usr ]]; then pc_sysroot=${usr%/usr}; fi
+  [[ $pc_prefix == "$usr" || -n $pc_sysroot ]] || fail "rmchart.pc names the prefix '$pc_prefix', not $usr"
+  ! grep -q '\.\.' "$pc_dir/rmchart.pc" || fail "rmchart.pc names folders with '..': $(cat "$pc_dir/rmchart.pc")"
+  [[ $(pc --modversion rmchart) == "$RMCHART_EXPECTED_VERSION" ]] || fail "pkg-config version $(pc --modversion rmchart)"
+  [[ $(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --variable=libdir rmchart) == "$pc_prefix/lib" ]] ||
+    fail "pkg-config libdir $(PKG_CONFIG_LIBDIR=$pc_dir pkg-config --variable=libdir rmchart)"
+  read -r -a pc_flags < <(pc --cflags --libs rmchart)
   if "$RMCHART_C_COMPILER" -std=c99 -Wall -Wextra -Werror "${flags[@]}" "$example/pie_to_file.c" \
       "${pc_flags[@]}" -o "$work/pie-to-file-pc" >"$work/pc-build.log" 2>&1; then
     runs_on_installed_library "$work/pie-to-file-pc" || fail "the pkg-config client runs elsewhere"
@@ -116,6 +126,37 @@ else
     RMCHART_LIBRARY="$usr/lib/$RMCHART_EXPECTED_SONAME" "$python" "$example/pie_to_file.py" \
     "$work/python.png" || fail "the Python client did not draw its PNG"
 fi
+
+# An outsider's three ways to one chart, written from the installed manual
+# pages alone: a C program (rmchart(3)), a Python script (the module's page
+# in README.md) and a shell line with the tool (rmchart-render(1)), each the
+# same five slices with UTF-8 names; the three pictures are one.
+outsider=$(dirname "$0")/outsider
+if "$RMCHART_C_COMPILER" -std=c89 -pedantic -Wall -Wextra -Werror "${flags[@]}" \
+    "$outsider/five_slices.c" "${pc_flags[@]}" -o "$work/five-slices" >"$work/five-build.log" 2>&1; then
+  run_client five-c "$work/five-c.png" 480 320 "$work/five-slices" "$work/five-c.png" ||
+    fail "the outsider's C program did not draw its PNG"
+else
+  cat "$work/five-build.log" >&2
+  fail "the outsider's C program does not build as C89 against the installed header"
+fi
+for standard in c++98 c++11 c++20; do
+  echo '#include <rmchart.h>
+int main() { return RMC_OK; }' | "$RMCHART_CXX_COMPILER" -x c++ -std=$standard -pedantic -Wall -Werror \
+    -I"$usr/include" -fsyntax-only - 2>"$work/header-$standard.log" ||
+    { cat "$work/header-$standard.log" >&2; fail "rmchart.h does not compile as $standard"; }
+done
+if [[ -n $python ]]; then
+  run_client five-py "$work/five-py.png" 480 320 env "${preload[@]}" \
+    PYTHONPATH="$usr/lib/python3/dist-packages" PYTHONDONTWRITEBYTECODE=1 "$python" \
+    "$outsider/five_slices.py" "$work/five-py.png" || fail "the outsider's Python script did not draw its PNG"
+fi
+run_client five-sh "$work/five-sh.png" 480 320 sh -c '"$1" --data "$2" --title "Ventes · été" \
+  --style pie_3d_gradient --legend bottom --labels out_text_percent "$3" 480 320' sh \
+  "$usr/bin/rmchart-render" "$outsider/five_slices.csv" "$work/five-sh.png" ||
+  fail "the outsider's shell line did not draw its PNG"
+cmp -s "$work/five-c.png" "$work/five-py.png" || fail "the outsider's C and Python pictures differ"
+cmp -s "$work/five-c.png" "$work/five-sh.png" || fail "the outsider's C and shell pictures differ"
 
 # The installed render tool draws what the C client described.
 if [[ -f $work/pc.rmc ]]; then

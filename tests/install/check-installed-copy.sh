@@ -5,7 +5,8 @@
 #   check-installed-copy.sh deb    CPack's .deb unpacked with dpkg -x into <root>
 # Environment (set by ctest): CMAKE_COMMAND, CPACK_COMMAND, RMCHART_BUILD_DIR,
 # RMCHART_SOURCE_DIR, RMCHART_EXPECTED_PROGRAMS (space-separated), RMCHART_EXPECTED_LIBRARY,
-# and what check-engine-client.sh reads.
+# RMCHART_EXPECTED_VERSION (the library's, which every package carries), and
+# what check-engine-client.sh reads.
 set -uo pipefail
 mode=${1:?tree or deb}
 build=$RMCHART_BUILD_DIR
@@ -24,17 +25,20 @@ case $mode in
   deb)
     (cd "$build" && "$CPACK_COMMAND" -G DEB --config CPackConfig.cmake -B "$scratch/packages") \
       >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
-    # One package per part, as Debian splits a library: the programs, the
-    # engine's run-time library and its development files.
+    # One package per part, as Debian splits a library: the program, the
+    # engine's run-time library, its development files, its tool and its
+    # Python module.
     declare -A debs=()
     for deb in "$scratch"/packages/*.deb; do
       [[ -f $deb ]] && debs[$(dpkg-deb -f "$deb" Package)]=$deb
     done
-    [[ ${#debs[@]} -eq 3 && -n ${debs[rmchart-demo]:-} && -n ${debs[librmchart1]:-} && -n ${debs[librmchart-dev]:-} ]] ||
-      { echo "FAIL: expected rmchart-demo, librmchart1 and librmchart-dev, got: ${!debs[*]}" >&2; exit 1; }
+    expected_packages="librmchart-dev librmchart1 python3-rmchart rmchart-demo rmchart-tools"
+    [[ $(printf '%s\n' "${!debs[@]}" | sort | xargs) == "$expected_packages" ]] ||
+      { echo "FAIL: expected $expected_packages, got: ${!debs[*]}" >&2; exit 1; }
+    version=$RMCHART_EXPECTED_VERSION
     for name in "${!debs[@]}"; do
       deb=${debs[$name]}
-      [[ $(dpkg-deb -f "$deb" Version) == 1.0 ]] || fail "$name version"
+      [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "$name version $(dpkg-deb -f "$deb" Version), not the library's $version"
       [[ $(dpkg-deb -f "$deb" Source) == rmchart-demo ]] || fail "$name source package"
       # Everything lives under /usr, nothing from the build machine leaks in.
       contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -48,7 +52,7 @@ case $mode in
     for needed in librmchart1 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue fonts-comfortaa fonts-dejavu-core; do
       [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
     done
-    [[ $(dpkg-deb -f "${debs[librmchart-dev]}" Depends) == *"librmchart1 (= 1.0)"* ]] ||
+    [[ $(dpkg-deb -f "${debs[librmchart-dev]}" Depends) == *"librmchart1 (= $version)"* ]] ||
       fail "librmchart-dev does not depend on its very library: $(dpkg-deb -f "${debs[librmchart-dev]}" Depends)"
     # The library's package: the library alone, announced to other packages.
     library_files=$(dpkg-deb -c "${debs[librmchart1]}" | awk '{print $6}' | grep -v -e '/$' -e '^\./usr/share/doc/' || true)
@@ -60,10 +64,31 @@ case $mode in
     [[ ! -e $control/postinst && ! -e $control/postrm ]] || fail "librmchart1 calls ldconfig from maintainer scripts"
     if [[ -f $control/symbols ]]; then
       head -n1 "$control/symbols" | grep -qx 'librmchart.so.1 librmchart1 #MINVER#' || fail "symbols file header"
-      grep -q '^ RMC_DRAW@[A-Za-z0-9_.]* 1\.0$' "$control/symbols" || fail "symbols file lacks RMC_DRAW"
+      grep -qx " RMC_DRAW@RMCHART_1.0 $version" "$control/symbols" || fail "symbols file lacks RMC_DRAW@RMCHART_1.0"
+      grep -qx " RMC_GETVERSIONTEXT@RMCHART_1.2 $version" "$control/symbols" || fail "symbols file lacks RMC_GETVERSIONTEXT@RMCHART_1.2"
+      ! grep -q '@Base' "$control/symbols" || fail "symbols without a version node: $(grep '@Base' "$control/symbols")"
     else
       fail "librmchart1 has no symbols file"
     fi
+    # The tool and the module are packages of their own; the program's
+    # package runs on the library's.
+    files_of() { dpkg-deb -c "${debs[$1]}" | awk '{print $6}' | grep -v -e '/$' -e '^\./usr/share/doc/'; }
+    [[ $(files_of rmchart-tools | xargs) == "./usr/bin/rmchart-render ./usr/share/man/man1/rmchart-render.1.gz" ]] ||
+      fail "rmchart-tools holds: $(files_of rmchart-tools | xargs)"
+    ! files_of rmchart-demo | grep -q -e rmchart-render -e librmchart || fail "rmchart-demo carries the tool or the library"
+    [[ ", $(dpkg-deb -f "${debs[rmchart-tools]}" Depends)," == *", librmchart1 (>= $version),"* ]] ||
+      fail "rmchart-tools Depends: $(dpkg-deb -f "${debs[rmchart-tools]}" Depends)"
+    [[ $(dpkg-deb -f "${debs[python3-rmchart]}" Architecture) == all ]] || fail "python3-rmchart is not Architecture: all"
+    [[ ", $(dpkg-deb -f "${debs[python3-rmchart]}" Depends)," == *", librmchart1 (>= $version),"* &&
+       ", $(dpkg-deb -f "${debs[python3-rmchart]}" Depends)," == *", python3,"* ]] ||
+      fail "python3-rmchart Depends: $(dpkg-deb -f "${debs[python3-rmchart]}" Depends)"
+    files_of python3-rmchart | grep -qx '\./usr/lib/python3/dist-packages/rmchart/__init__\.py' ||
+      fail "python3-rmchart holds: $(files_of python3-rmchart | xargs)"
+    ! files_of python3-rmchart | grep -q -e __pycache__ -e '\.pyc$' || fail "python3-rmchart ships compiled files"
+    for doc in README.md STYLES.md examples/pie_to_file.c examples/pie_to_file.py; do
+      dpkg-deb -c "${debs[librmchart-dev]}" | awk '{print $6}' | grep -qx "\./usr/share/doc/librmchart-dev/$doc" ||
+        fail "librmchart-dev lacks /usr/share/doc/librmchart-dev/$doc"
+    done
     ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
@@ -104,7 +129,7 @@ cmp -s "$usr/share/rmchart-demo/paper.jpg" "$source/resources/paper.jpg" || fail
 [[ -s $usr/share/doc/rmchart-demo/copyright ]] || fail "no copyright file"
 changelog=$usr/share/doc/rmchart-demo/changelog.gz
 if [[ -f $changelog ]]; then
-  gzip -dc "$changelog" | head -n1 | grep -q '^rmchart-demo (1\.0) ' || fail "changelog does not start with this version"
+  gzip -dc "$changelog" | head -n1 | grep -qF "rmchart-demo ($RMCHART_EXPECTED_VERSION) " || fail "changelog does not start with this version"
 else
   fail "no changelog.gz"
 fi

@@ -16,6 +16,12 @@ TEST_F(InfoCallsTest, VersionIsTheHeadersAndThePackages) {
   EXPECT_EQ(RMC_GETVERSION(),
             (RMCHART_VERSION_MAJOR << 16) | (RMCHART_VERSION_MINOR << 8) | RMCHART_VERSION_PATCH);
   EXPECT_EQ(RMCHART_VERSION_MAJOR, 1);  // the SONAME's number
+  const std::string text = std::to_string(RMCHART_VERSION_MAJOR) + "." +
+                           std::to_string(RMCHART_VERSION_MINOR) + "." +
+                           std::to_string(RMCHART_VERSION_PATCH);
+  ASSERT_NE(RMC_GETVERSIONTEXT(), nullptr);
+  EXPECT_EQ(std::string(RMC_GETVERSIONTEXT()), text);
+  EXPECT_EQ(RMC_GETVERSIONTEXT(), RMC_GETVERSIONTEXT());  // static storage, the same each time
 }
 
 TEST_F(InfoCallsTest, EveryResultCodeHasItsOwnFixedText) {

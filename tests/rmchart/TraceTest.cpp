@@ -143,6 +143,7 @@ TEST_F(TraceTest, LibraryCallsShowPointersAsWords) {
   RMC_SETTEXTENCODING(RMC_TEXT_UTF8);
   RMC_DELETECHART(kChart);
   RMC_GETVERSION();  // changes nothing: not traced
+  RMC_GETVERSIONTEXT();
   RMC_ERRORTEXT(RMC_E_IO);
   const std::vector<std::string> expected = {
       "RMC_DRAW2BUFFER(10001, 1, 20, 10, 0, null, ptr) -> -15",

@@ -59,6 +59,14 @@ extern "C" {
 
 int32_t RMC_GETVERSION(void) { return RMCHART_VERSION; }
 
+#define RMCHART_TEXT_OF(n) #n
+#define RMCHART_VERSION_TEXT_OF(major, minor, patch) \
+  RMCHART_TEXT_OF(major) "." RMCHART_TEXT_OF(minor) "." RMCHART_TEXT_OF(patch)
+const char* RMC_GETVERSIONTEXT(void) {
+  return RMCHART_VERSION_TEXT_OF(RMCHART_VERSION_MAJOR, RMCHART_VERSION_MINOR,
+                                 RMCHART_VERSION_PATCH);
+}
+
 const char* RMC_ERRORTEXT(int32_t code) {
   switch (code) {
     case RMC_OK:

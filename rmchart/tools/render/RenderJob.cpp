@@ -3,19 +3,25 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <cmath>
 #include <cstdio>
-#include <vector>
 
+#include "ChartCodes.h"
+#include "ChartSource.h"
+#include "ScaledPicture.h"
 #include "core/file/AtomicFile.h"
 #include "core/file/ErrorDetail.h"
 
 namespace {
 
 constexpr int32_t kChartId = 1;
-constexpr qint64 kMaxChartFile = 64LL * 1024 * 1024;  // what the engine's reader takes
+constexpr int kMaxSide = 16384;
+constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;  // the engine's limit for one picture
+constexpr double kMaxScale = 8;
 
-const char* kUsage = "rmchart-render [options] CHARTFILE OUT [WIDTH HEIGHT [QUALITY]]";
+const char* kUsage =
+    "rmchart-render [options] CHARTFILE OUT [WIDTH HEIGHT [QUALITY]]\n"
+    "       rmchart-render [options] --data DATA OUT [WIDTH HEIGHT [QUALITY]]";
 
 bool ReadNumber(const QString& text, int min, int max, int& value) {
   bool ok = false;
@@ -46,55 +52,6 @@ CommandLine Refuse(const QString& why) {
   return line;
 }
 
-void Fail(const QString& message) {
-  std::fprintf(stderr, "rmchart-render: %s\n", message.toLocal8Bit().constData());
-}
-
-QString Shown(const QString& name, bool input) {
-  return name == u"-" ? QString::fromLatin1(input ? "standard input" : "standard output") : name;
-}
-
-// The engine's reason for a refused call, with its detail when it has one.
-QString EngineReason(int32_t code, bool reading) {
-  QString text;
-  switch (code) {
-    case RMC_E_IO:
-      text = reading ? "cannot be read" : "cannot be written";
-      break;
-    case RMC_E_FORMAT:
-      text = "not a valid chart file";
-      break;
-    default:
-      text = QString::fromUtf8(RMC_ERRORTEXT(code));
-      break;
-  }
-  const int32_t length = RMC_LASTERRORDETAIL(nullptr, 0);
-  if (length > 0) {
-    std::vector<char> detail(static_cast<std::size_t>(length) + 1);
-    RMC_LASTERRORDETAIL(detail.data(), length + 1);
-    text += QStringLiteral(": ") + QString::fromUtf8(detail.data());
-  }
-  return text;
-}
-
-// Standard input in a file of its own, since the engine loads chart files
-// by name; false (with a message) when it cannot be had.
-bool SpoolStandardInput(QTemporaryFile& spool) {
-  QFile in;
-  if (!in.open(stdin, QIODevice::ReadOnly)) {
-    Fail("standard input cannot be read");
-    return false;
-  }
-  const QByteArray bytes = in.read(kMaxChartFile + 1);
-  if (!spool.open() || spool.write(bytes) != bytes.size() || !spool.flush()) {
-    Fail(QStringLiteral("standard input cannot be kept in a temporary file: %1")
-             .arg(spool.errorString()));
-    return false;
-  }
-  spool.close();
-  return true;
-}
-
 bool WriteOutput(const QString& name, const QByteArray& bytes) {
   if (name == u"-") {
     QFile out;
@@ -116,15 +73,27 @@ bool WriteOutput(const QString& name, const QByteArray& bytes) {
   return true;
 }
 
+// A name or code of `set` from option `option`, or a refusal.
+bool ReadCode(const QCommandLineParser& parser, const QCommandLineOption& option, CodeSet set,
+              std::optional<int32_t>& code, CommandLine& refusal) {
+  if (!parser.isSet(option)) return true;
+  code = CodeOfName(set, parser.value(option));
+  if (!code) {
+    refusal = Refuse(QStringLiteral("--%1: unknown name '%2' (%3)")
+                         .arg(option.names().last(), parser.value(option), CodeNames(set)));
+  }
+  return code.has_value();
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& args) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Draws an RMChart chart file to a picture without a display.\n"
-                     "CHARTFILE and OUT may be - for standard input and output. The format is\n"
-                     "OUT's extension (.png, .jpg or .jpeg, .svg, .pdf) unless --format names\n"
-                     "it; standard output is PNG unless --format names another."));
+  parser.setApplicationDescription(QStringLiteral(
+      "Draws an RMChart chart file, or a chart of data in CSV or JSON, to a picture\n"
+      "without a display. CHARTFILE, DATA and OUT may be - for standard input and\n"
+      "output. The format is OUT's extension (.png, .jpg or .jpeg, .svg, .pdf)\n"
+      "unless --format names it; standard output is PNG unless --format names another."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version(QStringLiteral("version"),
@@ -132,15 +101,46 @@ CommandLine ReadCommandLine(const QStringList& args) {
   const QCommandLineOption format({QStringLiteral("f"), QStringLiteral("format")},
                                   QStringLiteral("The picture format: png, jpeg, svg or pdf."),
                                   QStringLiteral("FMT"));
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addOption(format);
+  const QCommandLineOption data(
+      {QStringLiteral("d"), QStringLiteral("data")},
+      QStringLiteral("Draw a pie of DATA, CSV (a header row; name, value and colour\n"
+                     "columns) or JSON ({\"values\": [...], \"labels\": [...], ...})."),
+      QStringLiteral("DATA"));
+  const QCommandLineOption title(QStringLiteral("title"),
+                                 QStringLiteral("The chart's title (its caption)."),
+                                 QStringLiteral("TEXT"));
+  const QCommandLineOption style(
+      QStringLiteral("style"),
+      QStringLiteral("The pie style: pie_flat, pie_gradient, pie_3d, pie_3d_gradient,\n"
+                     "donut_flat, donut_gradient, donut_3d, donut_3d_gradient, or 51 to 58."),
+      QStringLiteral("STYLE"));
+  const QCommandLineOption legend(
+      QStringLiteral("legend"),
+      QStringLiteral("Where the legend goes: none, top, left, right, bottom, ul, ur, ll,\n"
+                     "lr, ... (rmchart(3)), or its code."),
+      QStringLiteral("PLACE"));
+  const QCommandLineOption labels(
+      QStringLiteral("labels"),
+      QStringLiteral("The slices' value labels: none, value, percent, text, text_value,\n"
+                     "text_percent, value_percent, out_text, out_text_value,\n"
+                     "out_text_percent, or the code."),
+      QStringLiteral("LABELS"));
+  const QCommandLineOption scale(
+      QStringLiteral("scale"),
+      QStringLiteral("Device pixels per chart pixel for PNG and JPEG, above 0 and up\n"
+                     "to 8 (2 for a HiDPI picture of the same layout)."),
+      QStringLiteral("N"));
+  for (const QCommandLineOption* option :
+       {&help, &version, &format, &data, &title, &style, &legend, &labels, &scale})
+    parser.addOption(*option);
   parser.addPositionalArgument(QStringLiteral("CHARTFILE"),
-                               QStringLiteral("The chart file, or -."));
+                               QStringLiteral("The chart file, or - (not with --data)."));
   parser.addPositionalArgument(QStringLiteral("OUT"), QStringLiteral("The picture file, or -."));
   parser.addPositionalArgument(
       QStringLiteral("WIDTH HEIGHT"),
-      QStringLiteral("The picture's size, 1 to 16384 pixels (default: the chart's own)."),
+      QStringLiteral("The chart's size, 1 to 16384 pixels a side and at most\n"
+                     "67108864 pixels (64 Mpixel) in all, also once scaled\n"
+                     "(default: the chart file's own, 400 x 300 for data)."),
       QStringLiteral("[WIDTH HEIGHT"));
   parser.addPositionalArgument(QStringLiteral("QUALITY"),
                                QStringLiteral("JPEG quality, 1 to 100 (default 90)."),
@@ -158,23 +158,30 @@ CommandLine ReadCommandLine(const QStringList& args) {
     return line;
   }
   if (parser.isSet(version)) {
-    const int32_t v = RMC_GETVERSION();
-    line.message = QStringLiteral("rmchart-render %1 (librmchart %2.%3.%4)\n")
-                       .arg(QStringLiteral(RMCHART_RENDER_VERSION))
-                       .arg((v >> 16) & 0xFF)
-                       .arg((v >> 8) & 0xFF)
-                       .arg(v & 0xFF);
+    line.message = QStringLiteral("rmchart-render %1 (librmchart %2)\n")
+                       .arg(QStringLiteral(RMCHART_RENDER_VERSION),
+                            QString::fromLatin1(RMC_GETVERSIONTEXT()));
     return line;
   }
-  const QStringList rest = parser.positionalArguments();
-  if (rest.size() != 2 && rest.size() != 4 && rest.size() != 5) {
-    return Refuse(
-        QStringLiteral("expected CHARTFILE OUT [WIDTH HEIGHT [QUALITY]], got %1 arguments")
-            .arg(rest.size()));
-  }
   RenderJob job;
-  job.chartFile = rest[0];
-  job.output = rest[1];
+  QStringList rest = parser.positionalArguments();
+  job.fromData = parser.isSet(data);
+  if (job.fromData) {
+    job.source = parser.value(data);
+    if (rest.size() != 1 && rest.size() != 3 && rest.size() != 4) {
+      return Refuse(QStringLiteral("expected --data DATA OUT [WIDTH HEIGHT [QUALITY]], got %1 "
+                                   "arguments after the options")
+                        .arg(rest.size()));
+    }
+  } else {
+    if (rest.size() != 2 && rest.size() != 4 && rest.size() != 5) {
+      return Refuse(
+          QStringLiteral("expected CHARTFILE OUT [WIDTH HEIGHT [QUALITY]], got %1 arguments")
+              .arg(rest.size()));
+    }
+    job.source = rest.takeFirst();
+  }
+  job.output = rest[0];
   if (parser.isSet(format)) {
     if (!FormatOfName(parser.value(format), job.format)) {
       return Refuse(
@@ -187,60 +194,78 @@ CommandLine ReadCommandLine(const QStringList& args) {
                                  "must name the format: %1")
                       .arg(job.output));
   }
-  if (rest.size() >= 4 &&
-      (!ReadNumber(rest[2], 1, 16384, job.width) || !ReadNumber(rest[3], 1, 16384, job.height))) {
-    return Refuse(QStringLiteral("WIDTH and HEIGHT must be whole numbers from 1 to 16384: %1 %2")
-                      .arg(rest[2], rest[3]));
+  if (parser.isSet(scale)) {
+    bool ok = false;
+    job.scale = parser.value(scale).toDouble(&ok);
+    if (!ok || !(job.scale > 0) || job.scale > kMaxScale)
+      return Refuse(QStringLiteral("--scale must be a number above 0 and up to 8: %1")
+                        .arg(parser.value(scale)));
+    if (job.format != RMC_IMAGE_PNG && job.format != RMC_IMAGE_JPEG)
+      return Refuse(QStringLiteral("--scale applies to PNG and JPEG; SVG and PDF are shapes at any size"));
   }
-  if (rest.size() == 5) {
-    if (job.format != RMC_IMAGE_JPEG) return Refuse(QStringLiteral("QUALITY applies to JPEG only"));
-    if (!ReadNumber(rest[4], 1, 100, job.quality)) {
-      return Refuse(
-          QStringLiteral("QUALITY must be a whole number from 1 to 100: %1").arg(rest[4]));
+  if (rest.size() >= 3) {
+    const bool sides = ReadNumber(rest[1], 1, kMaxSide, job.width) &&
+                       ReadNumber(rest[2], 1, kMaxSide, job.height);
+    if (!sides || qint64{job.width} * job.height > kMaxPixels) {
+      return Refuse(QStringLiteral("WIDTH and HEIGHT must be whole numbers from 1 to 16384, at most "
+                                   "67108864 pixels (64 Mpixel) together: %1 %2")
+                        .arg(rest[1], rest[2]));
     }
   }
+  if (rest.size() == 4) {
+    if (job.format != RMC_IMAGE_JPEG) return Refuse(QStringLiteral("QUALITY applies to JPEG only"));
+    if (!ReadNumber(rest[3], 1, 100, job.quality)) {
+      return Refuse(
+          QStringLiteral("QUALITY must be a whole number from 1 to 100: %1").arg(rest[3]));
+    }
+  }
+  if (parser.isSet(title)) job.edits.title = parser.value(title);
+  if (!ReadCode(parser, style, CodeSet::Style, job.edits.style, line) ||
+      !ReadCode(parser, legend, CodeSet::Legend, job.edits.legend, line) ||
+      !ReadCode(parser, labels, CodeSet::ValueLabels, job.edits.valueLabels, line))
+    return line;
   line.job = job;
   return line;
 }
 
 int RunRenderJob(const RenderJob& job) {
-  // Names go to the engine as the system's bytes.
+  // Names and texts go to the engine as the system's bytes, UTF-8.
   RMC_SETTEXTENCODING(RMC_TEXT_UTF8);
-  QTemporaryFile spool;
-  QString chartPath = job.chartFile;
-  if (job.chartFile == u"-") {
-    if (!SpoolStandardInput(spool)) return 1;
-    chartPath = spool.fileName();
+  int32_t width = 0;
+  int32_t height = 0;
+  if (const int failed = LoadChart(job, kChartId, width, height); failed != 0) return failed;
+  const qint64 deviceWidth = std::lround(width * job.scale);
+  const qint64 deviceHeight = std::lround(height * job.scale);
+  if (deviceWidth < 1 || deviceHeight < 1 || deviceWidth > kMaxSide || deviceHeight > kMaxSide ||
+      deviceWidth * deviceHeight > kMaxPixels) {
+    Fail(QStringLiteral("%1 x %2 pixels at scale %3 is %4 x %5, beyond 16384 a side or 64 Mpixel")
+             .arg(width)
+             .arg(height)
+             .arg(job.scale)
+             .arg(deviceWidth)
+             .arg(deviceHeight));
+    return 2;
   }
-  const QByteArray chartName = QFile::encodeName(chartPath);
-  const int32_t loaded = RMC_CREATECHARTFROMFILE(nullptr, kChartId, 0, 0, 1, chartName.constData());
-  if (loaded != RMC_OK) {
-    Fail(QStringLiteral("%1: %2").arg(Shown(job.chartFile, true), EngineReason(loaded, true)));
-    return 1;
-  }
-  int32_t width = job.width;
-  int32_t height = job.height;
-  if (width == 0 &&
-      (RMC_GETCHARTSIZE(kChartId, &width, &height) != RMC_OK || width <= 0 || height <= 0)) {
-    Fail(QStringLiteral("%1: the chart has no size; give WIDTH and HEIGHT")
-             .arg(Shown(job.chartFile, true)));
-    return 1;
-  }
-  // A first guess that holds nearly every picture; the engine says how
-  // much it needs when it does not.
-  QByteArray picture(qsizetype{width} * height * 4 + 65536, '\0');
-  int32_t size = static_cast<int32_t>(picture.size());
-  int32_t drawn =
-      RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(), &size);
-  if (drawn == RMC_E_BUFFER) {
-    picture.resize(size);
-    drawn =
-        RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(), &size);
+  QByteArray picture;
+  int32_t drawn = RMC_OK;
+  if (job.scale != 1) {
+    drawn = DrawScaledPicture(kChartId, job.format, width, height, job.quality, job.scale, picture);
+  } else {
+    // A first guess that holds nearly every picture; the engine says how
+    // much it needs when it does not.
+    picture.resize(qsizetype{width} * height * 4 + 65536);
+    int32_t size = static_cast<int32_t>(picture.size());
+    drawn = RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(), &size);
+    if (drawn == RMC_E_BUFFER) {
+      picture.resize(size);
+      drawn = RMC_DRAW2BUFFER(kChartId, job.format, width, height, job.quality, picture.data(),
+                              &size);
+    }
+    if (drawn == RMC_OK) picture.resize(size);
   }
   if (drawn != RMC_OK) {
     Fail(QStringLiteral("%1: %2").arg(Shown(job.output, false), EngineReason(drawn, false)));
     return 1;
   }
-  picture.resize(size);
   return WriteOutput(job.output, picture) ? 0 : 1;
 }

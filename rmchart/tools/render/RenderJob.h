@@ -6,15 +6,19 @@
 #include <QStringList>
 #include <optional>
 
+#include "ChartEdits.h"
 #include "rmchart.h"
 
 struct RenderJob {
-  QString chartFile;  // "-": standard input
+  QString source;     // the chart file, or with `fromData` the data file; "-": standard input
+  bool fromData = false;
   QString output;     // "-": standard output
   int32_t format = RMC_IMAGE_JPEG;
-  int width = 0;      // 0: the chart's own size
+  int width = 0;      // 0: the chart's own size (400 x 300 for data)
   int height = 0;
   int quality = 90;
+  double scale = 1;   // device pixels per chart pixel (PNG and JPEG)
+  ChartEdits edits;   // --title, --style, --legend, --labels
 };
 
 // What the command line asks for: a job, or a text to print and an exit code.
