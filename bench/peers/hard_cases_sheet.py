@@ -8,7 +8,8 @@ description of each chart), draws the same charts with matplotlib's Agg
 backend at the same pixel sizes, and lays each pair out in one row: ours on
 the left, matplotlib's on the right. Installs python3-matplotlib with apt-get
 when it is missing (the tests do not need it). Pictures wider than 700 px are
-shown at half size, both sides alike.
+shown at half size, both sides alike. Hatched series get matplotlib's nearest
+hatches (it has no zigzag), in black on white for the print mode.
 """
 import argparse
 import json

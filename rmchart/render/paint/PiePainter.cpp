@@ -149,8 +149,9 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   for (std::size_t i = 0; i < g.labels.size(); ++i) {
     const LabelGeom& l = g.labels[i];
     p.setPen(inks[i].text);
-    // A label on more lines reads from the side that faces the pie.
-    const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter
+    // A label on more lines reads from the side that faces the pie; on
+    // its slice it stands centred.
+    const Qt::Alignment align = l.lines.size() < 2 || !l.outside ? Qt::AlignHCenter
                                 : l.alignRight     ? Qt::AlignRight
                                                    : Qt::AlignLeft;
     DrawTextLines(p, l.box, align | Qt::AlignVCenter, l.lines);
