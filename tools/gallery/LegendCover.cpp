@@ -6,6 +6,7 @@
 
 #include "HardCases.h"
 #include "render/layout/ChartLayout.h"
+#include "render/layout/pie/LabelText.h"
 #include "rmchart.h"
 
 namespace gallery {
@@ -20,6 +21,24 @@ bool OnBody(const rmc::PieGeom& pie, QPointF p) {
   if (std::fabs(x) >= 1) return false;
   const double half = pie.ry * std::sqrt(1 - x * x);
   return p.y() > pie.center.y() - half && p.y() < pie.center.y() + pie.depth + half;
+}
+
+// Of the shown labels of `region`'s first pie, how many lack the number
+// their code asks for.
+std::size_t LabelsWithoutNumber(const rmc::ChartModel& c, const rmc::RegionGeom& region) {
+  if (region.pies.empty()) return 0;
+  const rmc::SeriesModel& s = c.regions[0].series[0];
+  const rmc::LabelStyle style = rmc::DecodeLabelStyle(s.valueLabels);
+  double sum = 0;
+  for (double v : s.values)
+    if (v > 0 && std::isfinite(v)) sum += v;
+  std::size_t lacking = 0;
+  const rmc::PieGeom& pie = region.pies.front();
+  for (const rmc::LabelGeom& l : pie.labels) {
+    const QString number = rmc::LabelNumber(style, s.values.at(pie.slices.at(l.slice).index), sum);
+    lacking += l.lines.join(' ').contains(number) ? 0 : 1;
+  }
+  return lacking;
 }
 
 }  // namespace
@@ -45,6 +64,7 @@ double LegendCoverShare(const rmc::RegionGeom& region) {
 void PrintLegendCover(std::FILE* out) {
   const int sides[] = {200, 350, 500, 800};
   double worstOfAll = 0;
+  std::size_t labels = 0, lacking = 0;
   std::fprintf(out, "%-6s %-8s %s\n", "place", "charts", "largest share of the pie under the legend");
   for (int place = 1; place <= 21; ++place) {
     double worst = 0;
@@ -60,6 +80,8 @@ void PrintLegendCover(std::FILE* out) {
               c.regions[0].series[0].style = style;
               const rmc::ChartGeom g = rmc::LayoutChart(c, QSize(w, h));
               const double share = LegendCoverShare(g.regions.at(0));
+              labels += g.regions.at(0).pies.empty() ? 0 : g.regions[0].pies[0].labels.size();
+              lacking += LabelsWithoutNumber(c, g.regions.at(0));
               ++charts;
               if (share > worst) {
                 worst = share;
@@ -70,6 +92,7 @@ void PrintLegendCover(std::FILE* out) {
     std::fprintf(out, "%-6d %-8d %.4f %s\n", place, charts, worst, at.toLocal8Bit().constData());
   }
   std::fprintf(out, "worst of all: %.4f\n", worstOfAll);
+  std::fprintf(out, "labels shown: %zu, of them without the number their code asks for: %zu\n", labels, lacking);
 }
 
 }  // namespace gallery

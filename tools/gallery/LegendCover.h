@@ -13,7 +13,8 @@ namespace gallery {
 double LegendCoverShare(const rmc::RegionGeom& region);
 
 // Prints the worst share per legend place over frames 1 to 5, sizes from
-// 200 to 800 px, flat, doughnut and 3D pies and two label codes.
+// 200 to 800 px, flat, doughnut and 3D pies and two label codes; and how
+// many of the labels shown there lack the number their code asks for.
 void PrintLegendCover(std::FILE* out);
 
 }  // namespace gallery
