@@ -71,7 +71,8 @@ HatchMode DecodeHatchMode(int32_t code);
 
 // Places that take their room from the region before the pie is placed.
 bool ReservesRoom(LegendPlace place);
-// Floating boxes drawn over the region without moving the pie.
+// Boxes standing at a spot of the region (the CUSTOM places), taking no
+// side of it: the pie and its labels keep clear of them.
 bool IsFloating(LegendPlace place);
 // Corner boxes: inside the region; the pie shrinks away from them when it can.
 bool IsCorner(LegendPlace place);
