@@ -7,6 +7,7 @@
 
 #include "OnePieChart.h"
 #include "render/paint/HatchPainter.h"
+#include "render/paint/PixelSnap.h"
 #include "render/style/Colors.h"
 
 using namespace rmctest;
@@ -31,6 +32,21 @@ double ChangedShare(const QImage& plain, const QImage& hatched) {
       changed += a != hatched.pixel(x, y) ? 1 : 0;
     }
   return pie > 0 ? double(changed) / double(pie) : 0;
+}
+
+// The share of pixels of two pictures of one size that differ clearly (by
+// more than a fifth of the range in a channel): antialiased edges may
+// differ by a step from one place to another, patterns by much more.
+double Unlike(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 1;
+  std::size_t unlike = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      unlike += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue())}) > 51;
+    }
+  return double(unlike) / double(a.width() * a.height());
 }
 
 }  // namespace
@@ -73,27 +89,35 @@ TEST(Hatch, InkKeepsThreeToOneOnItsFill) {
 
 TEST(Hatch, LegendSwatchesShowPatternsPairwiseDistinct) {
   // Sixteen slices of one colour: only the patterns tell the swatches apart,
-  // and they repeat after eight.
-  for (int32_t hatch : {RMC_HATCH_PATTERNS, RMC_HATCH_PRINT}) {
+  // and they repeat after eight; at every legend font size from small to large.
+  for (int32_t hatch : {RMC_HATCH_PATTERNS, RMC_HATCH_PRINT})
+    for (int32_t points : {6, 8, 10, 14, 20}) {
     auto c = OnePie(std::vector<double>(16, 1.0), std::vector<int32_t>(16, kBlue), 51, 420);
+    c.height = c.regions[0].height = 900;
     Series(c).hatchMode = hatch;
     std::string names;
     for (int i = 0; i < 16; ++i) names += "Entry " + std::to_string(i + 1) + "*";
     AddLegend(c, names, RMC_LEGEND_RIGHT);
-    c.regions[0].legend->fontSize = 14;
+    c.regions[0].legend->fontSize = points;
     const auto geom = rmc::LayoutChart(c, QSize(c.width, c.height));
     const auto& entries = geom.regions[0].legend.entries;
-    ASSERT_EQ(entries.size(), 16u);
+    ASSERT_EQ(entries.size(), 16u) << points;
     const QImage image = Render(c).convertToFormat(QImage::Format_RGB32);
+    // Each swatch where the painter puts it, on whole pixels with its box.
+    const QRectF& box = geom.regions[0].legend.box;
+    const QPointF shift = rmc::SnapToPixels(QTransform(), box).topLeft() - box.topLeft();
+    std::vector<QRect> rects;
+    for (const auto& e : entries) rects.push_back(rmc::SnapToPixels(QTransform(), e.swatch.translated(shift)).toRect());
     std::vector<QImage> swatches;
-    for (const auto& e : entries) swatches.push_back(image.copy(e.swatch.toAlignedRect()));
+    for (const QRect& r : rects) swatches.push_back(image.copy(r));
     for (std::size_t i = 0; i < 8; ++i) {
-      for (std::size_t j = i + 1; j < 8; ++j) EXPECT_NE(swatches[i], swatches[j]) << hatch << ": " << i << " " << j;
-      EXPECT_EQ(swatches[i].size(), swatches[i + 8].size());
+      for (std::size_t j = i + 1; j < 8; ++j)
+        EXPECT_GT(Unlike(swatches[i], swatches[j]), 0.08) << hatch << " at " << points << " pt: " << i << " " << j;
+      EXPECT_LT(Unlike(swatches[i], swatches[i + 8]), 0.02) << hatch << " at " << points << " pt: " << i;
     }
     // Without hatching the swatches of one colour are all alike.
     Series(c).hatchMode = RMC_HATCH_NONE;
     const QImage plain = Render(c).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(plain.copy(entries[0].swatch.toAlignedRect()), plain.copy(entries[1].swatch.toAlignedRect()));
+    EXPECT_LT(Unlike(plain.copy(rects[0]), plain.copy(rects[1])), 0.02);
   }
 }

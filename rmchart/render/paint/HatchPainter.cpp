@@ -14,6 +14,9 @@ namespace {
 // A mark's width, and a dot's radius, as shares of the spacing.
 constexpr double kLineShare = 0.22;
 constexpr double kDotShare = 0.24;
+// Steps are counted from the origin with this much slack, so that an
+// outline a rounding error off a step starts on the same mark.
+constexpr double kSnap = 1e-6;
 
 struct Edges {
   std::vector<QLineF> lines;
@@ -63,33 +66,35 @@ void Clip(const Edges& e, QPointF a, QPointF b, std::vector<QLineF>& out) {
 }
 
 // Lines across the outline's bounds at `degrees`, `spacing` apart, placed
-// on whole steps from the origin so that neighbouring areas share them.
-void Lines(const Edges& e, double degrees, double spacing, std::vector<QLineF>& out) {
+// on whole steps from `origin` so that neighbouring areas share them.
+void Lines(const Edges& e, QPointF origin, double degrees, double spacing, std::vector<QLineF>& out) {
   const double a = degrees * M_PI / 180;
   const QPointF dir(std::cos(a), std::sin(a)), normal(-std::sin(a), std::cos(a));
   const QRectF& r = e.bounds;
   double lo = std::numeric_limits<double>::infinity(), hi = -lo;
   for (QPointF c : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-    const double o = QPointF::dotProduct(c, normal);
+    const double o = QPointF::dotProduct(c - origin, normal);
     lo = std::min(lo, o);
     hi = std::max(hi, o);
   }
   const double reach = std::hypot(r.width(), r.height()) + 1;
   const QPointF mid = r.center();
-  const double along = QPointF::dotProduct(mid, dir);
-  for (double o = std::ceil(lo / spacing) * spacing; o <= hi; o += spacing) {
-    const QPointF base = normal * o + dir * along;
+  const double along = QPointF::dotProduct(mid - origin, dir);
+  for (double o = std::ceil(lo / spacing - kSnap) * spacing; o <= hi; o += spacing) {
+    const QPointF base = origin + normal * o + dir * along;
     Clip(e, base - dir * reach, base + dir * reach, out);
   }
 }
 
-void Zigzag(const Edges& e, double spacing, std::vector<QLineF>& out) {
-  const QRectF& r = e.bounds;
+void Zigzag(const Edges& e, QPointF origin, double spacing, std::vector<QLineF>& out) {
+  const QRectF r = e.bounds.translated(-origin);
   const double half = spacing / 2, rise = spacing * 0.35;
-  const double x0 = std::floor(r.left() / spacing) * spacing;
-  for (double y = std::ceil(r.top() / spacing) * spacing - spacing; y <= r.bottom() + spacing; y += spacing)
+  const double x0 = std::floor(r.left() / spacing + kSnap) * spacing;
+  for (double y = std::ceil(r.top() / spacing - kSnap) * spacing - spacing; y <= r.bottom() + spacing; y += spacing)
     for (double x = x0; x <= r.right(); x += spacing) {
-      const QPointF a(x, y + rise / 2), b(x + half, y - rise / 2), c(x + spacing, y + rise / 2);
+      const QPointF at = origin + QPointF(x, y);
+      const QPointF a = at + QPointF(0, rise / 2), b = at + QPointF(half, -rise / 2),
+                    c = at + QPointF(spacing, rise / 2);
       Clip(e, a, b, out);
       Clip(e, b, c, out);
     }
@@ -127,25 +132,25 @@ QColor HatchInk(const std::vector<QColor>& fills) {
 double HatchSpacing(double rx) { return std::clamp(rx / 16, 6.0, 20.0); }
 
 void PaintHatch(QPainter& p, const QPainterPath& area, HatchPattern pattern, const QColor& ink,
-                double spacing) {
+                double spacing, QPointF origin) {
   if (spacing <= 0 || area.isEmpty()) return;
   const Edges e = EdgesOf(area);
   if (e.lines.empty() || e.bounds.isEmpty()) return;
   std::vector<QLineF> lines;
   switch (pattern) {
-    case HatchPattern::Forward: Lines(e, -45, spacing, lines); break;
-    case HatchPattern::Backward: Lines(e, 45, spacing, lines); break;
+    case HatchPattern::Forward: Lines(e, origin, -45, spacing, lines); break;
+    case HatchPattern::Backward: Lines(e, origin, 45, spacing, lines); break;
     case HatchPattern::Cross:
-      Lines(e, -45, spacing * 1.4, lines);
-      Lines(e, 45, spacing * 1.4, lines);
+      Lines(e, origin, -45, spacing * 1.4, lines);
+      Lines(e, origin, 45, spacing * 1.4, lines);
       break;
-    case HatchPattern::Horizontal: Lines(e, 0, spacing, lines); break;
-    case HatchPattern::Vertical: Lines(e, 90, spacing, lines); break;
+    case HatchPattern::Horizontal: Lines(e, origin, 0, spacing, lines); break;
+    case HatchPattern::Vertical: Lines(e, origin, 90, spacing, lines); break;
     case HatchPattern::Grid:
-      Lines(e, 0, spacing * 1.4, lines);
-      Lines(e, 90, spacing * 1.4, lines);
+      Lines(e, origin, 0, spacing * 1.4, lines);
+      Lines(e, origin, 90, spacing * 1.4, lines);
       break;
-    case HatchPattern::Zigzag: Zigzag(e, spacing, lines); break;
+    case HatchPattern::Zigzag: Zigzag(e, origin, spacing, lines); break;
     case HatchPattern::Dots: break;
   }
   p.save();
@@ -153,13 +158,13 @@ void PaintHatch(QPainter& p, const QPainterPath& area, HatchPattern pattern, con
     const double r = spacing * kDotShare;
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
-    const QRectF& b = e.bounds;
-    for (double y = std::ceil(b.top() / spacing) * spacing; y <= b.bottom(); y += spacing) {
+    const QRectF b = e.bounds.translated(-origin);
+    for (double y = std::ceil(b.top() / spacing - kSnap) * spacing; y <= b.bottom(); y += spacing) {
       // Rows staggered by half a step, counted from the origin so that
       // neighbouring areas share them.
       const double shift = (std::llround(y / spacing) % 2 != 0) * spacing / 2;
-      for (double x = std::floor(b.left() / spacing) * spacing + shift; x <= b.right(); x += spacing) {
-        const QPointF c(x, y);
+      for (double x = std::floor(b.left() / spacing + kSnap) * spacing + shift; x <= b.right(); x += spacing) {
+        const QPointF c = origin + QPointF(x, y);
         if (Inside(e, c) && Inside(e, c + QPointF(r, 0)) && Inside(e, c - QPointF(r, 0)) &&
             Inside(e, c + QPointF(0, r)) && Inside(e, c - QPointF(0, r)))
           p.drawEllipse(c, r, r);

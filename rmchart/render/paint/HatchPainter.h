@@ -33,10 +33,11 @@ inline constexpr double kHatchContrast = 3.0;
 QColor HatchFill(HatchMode mode, const QColor& fill);
 
 // Draws `pattern` within `area` in `ink`, its marks `spacing` apart (in
-// logical pixels). The marks line up across areas, so the walls under a
-// top continue its pattern.
+// logical pixels) on whole steps from `origin`: areas that share an origin
+// share their marks, so the walls under a top continue its pattern, and
+// swatches that each take their own corner show a pattern alike.
 void PaintHatch(QPainter& p, const QPainterPath& area, HatchPattern pattern, const QColor& ink,
-                double spacing);
+                double spacing, QPointF origin = QPointF());
 
 // The spacing of marks on a pie of radius `rx`.
 double HatchSpacing(double rx);

@@ -14,9 +14,10 @@ namespace {
 // A swatch painted as its slice is: opaque inside a darker ring, the two laid
 // over the backdrop together at the slice's alpha. Snapped to device pixels,
 // fill and ring never overlap, so the alpha applies once everywhere.
-// Hatched, the swatch carries its slice's pattern (`index`) over its fill.
+// Hatched, the swatch carries its slice's pattern (`index`) over its fill,
+// its marks `spacing` apart.
 void PaintSwatch(QPainter& p, const QRectF& swatch, const QColor& color, const QColor& backdrop,
-                 double line, HatchMode hatch, std::size_t index) {
+                 double line, HatchMode hatch, std::size_t index, double spacing) {
   if (color.alpha() < 255 && backdrop.isValid()) p.fillRect(swatch, backdrop);
   QColor opaque = HatchFill(hatch, color);
   opaque.setAlpha(255);
@@ -28,7 +29,7 @@ void PaintSwatch(QPainter& p, const QRectF& swatch, const QColor& color, const Q
     QPainterPath area;
     area.addRect(inner);
     const QColor ink = hatch == HatchMode::Print ? QColor(Qt::black) : HatchInk({opaque});
-    PaintHatch(p, area, PatternOf(index), ink, std::max(3.0, inner.width() / 3.2));
+    PaintHatch(p, area, PatternOf(index), ink, spacing, inner.topLeft());
   }
   const QColor ring = hatch == HatchMode::Print ? QColor(Qt::black) : Darken(opaque, 0.6);
   p.fillRect(QRectF(swatch.left(), swatch.top(), swatch.width(), line), ring);
@@ -72,7 +73,11 @@ void PaintLegend(QPainter& p, const LegendGeom& g, const QColor& sliceBackdrop) 
   if (g.plate) DrawTextPlate(p, box.adjusted(2, 2, -2, -2), g.textColor);
   for (std::size_t i = 0; i < g.entries.size(); ++i) {
     const LegendEntryGeom& e = g.entries[i];
-    PaintSwatch(p, SnapToPixels(toDevice, e.swatch.translated(shift)), e.color, sliceBackdrop, line, g.hatch, i);
+    // The spacing from the swatch as laid out: snapped ones may differ by a
+    // pixel, their patterns may not.
+    const double spacing = std::max(3.0, e.swatch.height() / 2.2);
+    PaintSwatch(p, SnapToPixels(toDevice, e.swatch.translated(shift)), e.color, sliceBackdrop, line, g.hatch,
+                i, spacing);
     p.setPen(g.textColor);
     DrawTextLine(p, e.textBox.translated(shift), Qt::AlignLeft | Qt::AlignVCenter, e.text);
   }
