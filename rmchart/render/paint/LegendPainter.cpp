@@ -29,7 +29,8 @@ void PaintSwatch(QPainter& p, const QRectF& swatch, const QColor& color, const Q
     QPainterPath area;
     area.addRect(inner);
     const QColor ink = hatch == HatchMode::Print ? QColor(Qt::black) : HatchInk({opaque});
-    PaintHatch(p, area, PatternOf(index), ink, spacing, inner.topLeft());
+    // Marks half a step in from the corner, clear of the ring.
+    PaintHatch(p, area, PatternOf(index), ink, spacing, inner.topLeft() + QPointF(spacing, spacing) / 2);
   }
   const QColor ring = hatch == HatchMode::Print ? QColor(Qt::black) : Darken(opaque, 0.6);
   p.fillRect(QRectF(swatch.left(), swatch.top(), swatch.width(), line), ring);
