@@ -145,8 +145,15 @@ else()
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6svg6 (>= 6.4), ${rmchart_tools_depends}")
   set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6svg6 (>= 6.4), libjpeg62-turbo")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6svg6 (>= 6.4), libjpeg62-turbo, libdeflate0")
 endif()
+# The faces the engine falls back to for the scripts the chart faces lack
+# (render/text/FontCache.cpp): without them those texts draw as boxes, but
+# the library works, so they are recommended rather than required.
+set(rmchart_script_fonts
+  "fonts-noto-cjk, fonts-lohit-deva | fonts-noto-core, fonts-noto-color-emoji | fonts-symbola")
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "${rmchart_script_fonts}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "${rmchart_script_fonts}")
 
 # librmchart1 announces its library to dpkg-shlibdeps of other packages
 # (shlibs and symbols, the latter made from the built library's exports) and

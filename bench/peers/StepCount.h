@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -86,8 +89,53 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
 #endif
 }
 
-// Handles `--count CASE N` when it is what the program was given; -1 when not.
+// `--steps CASE N PAUSE`: the case's step taken N times after two rounds
+// of eight uninstrumented, the step in the middle after an idle pause of
+// PAUSE seconds (a user who stops pressing for a while). Prints the wall
+// time of every step as one JSON list; under callgrind each step's count is
+// dumped as "step-I" (what comes between two steps, the pause
+// among it, apart). Returns the exit status.
+inline int TimeStepsAroundPause(const std::vector<StepCase>& cases, std::string_view name,
+                                int count, int pauseSeconds) {
+  for (const StepCase& c : cases) {
+    if (name != c.name) continue;
+    const Steps steps = c.make();
+    if (!steps.step || count <= 0) return 1;
+    for (int i = 0; i < 16; ++i)
+      if (!steps.step()) return 1;
+    std::vector<double> seconds;
+#ifdef BENCH_HAVE_CALLGRIND
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
+    for (int i = 0; i < count; ++i) {
+      if (i == count / 2) std::this_thread::sleep_for(std::chrono::seconds(pauseSeconds));
+#ifdef BENCH_HAVE_CALLGRIND
+      CALLGRIND_DUMP_STATS_AT("between steps");  // what came before the step, apart
+#endif
+      const auto t0 = std::chrono::steady_clock::now();
+      if (!steps.step()) return 1;
+      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+#ifdef BENCH_HAVE_CALLGRIND
+      CALLGRIND_DUMP_STATS_AT(("step-" + std::to_string(i)).c_str());
+#endif
+    }
+#ifdef BENCH_HAVE_CALLGRIND
+    CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+    std::printf("[");
+    for (std::size_t i = 0; i < seconds.size(); ++i) std::printf("%s%.9f", i ? ", " : "", seconds[i]);
+    std::printf("]\n");
+    return 0;
+  }
+  std::fprintf(stderr, "no case %.*s\n", int(name.size()), name.data());
+  return 2;
+}
+
+// Handles `--count CASE N` or `--steps CASE N PAUSE` when it is what the
+// program was given; -1 when not.
 inline int MaybeCountSteps(int argc, char** argv, const std::vector<StepCase>& cases) {
+  if (argc == 5 && std::string_view(argv[1]) == "--steps")
+    return TimeStepsAroundPause(cases, argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
   if (argc != 4 || std::string_view(argv[1]) != "--count") return -1;
   return CountStepInstructions(cases, argv[2], std::atoi(argv[3]));
 }

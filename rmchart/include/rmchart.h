@@ -19,9 +19,10 @@
  *
  * Applications: a program needs no Qt application of its own. When the
  * process has none, the first call that draws makes a private offscreen
- * QGuiApplication on its thread, which Qt then takes for its main thread:
- * such a program makes its drawing calls from that thread. A chart in a
- * window needs the program's own QApplication (RMC_E_NOWINDOW without).
+ * QGuiApplication on its thread, once, under a lock; later drawing calls
+ * may come from any thread. It leaves the host's locale, output and folders
+ * as they were. A chart in a window needs the program's own QApplication
+ * (RMC_E_NOWINDOW without).
  *
  * Copyright (c) 2026 the RMChart demo authors. MIT licence (LICENSE).
  */

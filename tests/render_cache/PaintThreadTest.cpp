@@ -10,10 +10,14 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "CachedChart.h"
-#include "render/compose/PoolThread.h"
+#include "render/compose/PaintThreads.h"
 #include "render/compose/Renderer.h"
 #include "render/paint/TextPainter.h"
 #include "render/text/FontCache.h"
@@ -59,7 +63,7 @@ TEST(PaintThread, CallerAndPoolThreadPaintTheSamePixels) {
 TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   std::atomic<int> calls{0};
   bool onPool = false;
-  rmc::RunOnPoolThread([&] {
+  rmc::RunOnPaintThread([&] {
     ++calls;
     onPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
   });
@@ -72,11 +76,58 @@ TEST(PaintThread, RunsTheWorkOnceOnAPoolThreadOrInlineFromOne) {
   QThread* outer = nullptr;
   QThreadPool::globalInstance()->start([&] {
     outer = QThread::currentThread();
-    rmc::RunOnPoolThread([&] { inner = QThread::currentThread(); });
+    rmc::RunOnPaintThread([&] { inner = QThread::currentThread(); });
     done.release();
   });
   done.acquire();
   EXPECT_EQ(inner, outer);
+}
+
+TEST(PaintThread, ACallerKeepsItsThreadAndManyCallersLeaveThePoolAThread) {
+  // Two draws of one caller land on one thread, which lives on between them.
+  QThread* first = nullptr;
+  QThread* second = nullptr;
+  rmc::RunOnPaintThread([&] { first = QThread::currentThread(); });
+  rmc::RunOnPaintThread([&] { second = QThread::currentThread(); });
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, QThread::currentThread());
+  EXPECT_GE(rmc::PaintThreadCount(), 1);
+
+  // What the work throws comes out on the caller's thread.
+  EXPECT_THROW(rmc::RunOnPaintThread([] { throw std::runtime_error("paint"); }), std::runtime_error);
+
+  // More callers than the pool has threads: every work runs once, the
+  // engine holds fewer threads than the pool's maximum, and a task of the
+  // host's still finds a thread meanwhile.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int callers = pool->maxThreadCount() + 4;
+  std::atomic<int> runs{0};
+  std::atomic<int> most{0};
+  std::atomic<bool> hostRan{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < callers; ++i) {
+    threads.emplace_back([&] {
+      for (int k = 0; k < 20; ++k) {
+        rmc::RunOnPaintThread([&] {
+          ++runs;
+          int now = rmc::PaintThreadCount(), seen = most.load();
+          while (now > seen && !most.compare_exchange_weak(seen, now)) {
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(200));
+        });
+      }
+    });
+  }
+  QSemaphore hostDone;
+  pool->start([&] {
+    hostRan = true;
+    hostDone.release();
+  });
+  EXPECT_TRUE(hostDone.tryAcquire(1, 10000));
+  for (std::thread& t : threads) t.join();
+  EXPECT_TRUE(hostRan);
+  EXPECT_EQ(runs, callers * 20);
+  EXPECT_LE(most, std::max(1, pool->maxThreadCount() - 1));
 }
 
 TEST(TextMeasures, GiveQtsOwnAnswersForEveryFontTextAndWidth) {

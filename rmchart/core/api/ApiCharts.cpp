@@ -1,6 +1,7 @@
 // The chart calls: create, load, size, style, draw, export.
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QGuiApplication>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "core/engine/Engine.h"
 #include "core/engine/GuiApplication.h"
 #include "core/export/PictureEncoder.h"
+#include "core/export/PngEncoder.h"
 #include "core/file/AtomicFile.h"
 #include "core/file/ChartFile.h"
 #include "core/file/ErrorDetail.h"
@@ -138,7 +140,14 @@ int32_t DrawToClipboard(int32_t chartId) {
   if (image.isNull()) return RMC_E_ARGUMENT;
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return RMC_E_CLIPBOARD;
-  clipboard->setImage(image);
+  // The image for programs that take Qt's image types, and the PNG bytes
+  // of the engine's own encoder for those that ask for image/png (Qt would
+  // encode them again with its slower writer).
+  auto* data = new QMimeData;
+  data->setImageData(image);
+  if (QByteArray png = EncodePng(image); !png.isEmpty())
+    data->setData(QStringLiteral("image/png"), png);
+  clipboard->setMimeData(data);
   return RMC_OK;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "core/engine/Engine.h"
 #include "core/engine/GuiApplication.h"
 #include "core/export/JpegEncoder.h"
+#include "core/export/PngEncoder.h"
 #include "render/style/Colors.h"
 #include "rmchart.h"
 
@@ -53,12 +53,6 @@ bool PaintPdf(Engine& engine, const ChartEntry& chart, QSize size, QBuffer& out)
   if (!painter.begin(&pdf)) return false;
   const bool drawn = engine.Render(chart, painter, size);
   return painter.end() && drawn;
-}
-
-bool WriteRaster(const QImage& image, const char* format, int quality, QBuffer& out) {
-  QImageWriter writer(&out, format);
-  writer.setQuality(quality);
-  return writer.write(image);
 }
 
 // JPEG has no alpha: whatever the chart leaves translucent shows the chart's
@@ -124,7 +118,9 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
       const QImage picture = engine.Render(chart, size);
       if (picture.isNull()) return RMC_E_ENCODE;
       if (format == PictureFormat::Png) {
-        done = WriteRaster(picture, "png", -1, buffer);
+        buffer.close();
+        bytes = EncodePng(picture);
+        done = !bytes.isEmpty();
       } else if (format == PictureFormat::Jpeg) {
         // Qt's own writer's bytes, through libjpeg-turbo directly.
         buffer.close();
@@ -132,12 +128,23 @@ int32_t EncodePicture(Engine& engine, const ChartEntry& chart, PictureFormat for
                            std::clamp(quality, 1, 100));
         done = !bytes.isEmpty();
       } else {
-        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        // An opaque picture's pixels are ARGB32 already but for the alpha
+        // byte Qt leaves undefined in RGB32: set while copied, in one pass.
+        const bool opaque = picture.format() == QImage::Format_RGB32;
+        const QImage argb = opaque ? picture : picture.convertToFormat(QImage::Format_ARGB32);
         if (argb.isNull()) return RMC_E_ENCODE;
-        const qsizetype row = qsizetype{argb.width()} * 4;
-        bytes.resize(row * argb.height());
-        for (int y = 0; y < argb.height(); ++y) {
-          std::memcpy(bytes.data() + row * y, argb.constScanLine(y), static_cast<std::size_t>(row));
+        const int width = argb.width(), height = argb.height();
+        const qsizetype row = qsizetype{width} * 4;
+        bytes.resize(row * height);
+        for (int y = 0; y < height; ++y) {
+          char* to = bytes.data() + row * y;
+          if (!opaque) {
+            std::memcpy(to, argb.constScanLine(y), static_cast<std::size_t>(row));
+            continue;
+          }
+          const auto* from = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
+          auto* out = reinterpret_cast<uint32_t*>(to);
+          for (int x = 0; x < width; ++x) out[x] = from[x] | 0xFF000000u;
         }
         done = true;
       }

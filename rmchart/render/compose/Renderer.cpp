@@ -7,7 +7,7 @@
 #include "render/compose/LayoutCache.h"
 #include "render/compose/OffPoolThread.h"
 #include "render/compose/PictureParts.h"
-#include "render/compose/PoolThread.h"
+#include "render/compose/PaintThreads.h"
 #include "render/compose/StaticLayer.h"
 #include "render/layout/ChartLayout.h"
 
@@ -18,11 +18,11 @@ namespace {
 // image instead of an allocation failure.
 constexpr double kMaxSide = 16384;
 constexpr double kMaxPixels = 64.0 * 1024 * 1024;
-// Up to this many device pixels a picture is painted on one pool thread;
+// Up to this many device pixels a picture is painted on one of the engine's paint threads (pool threads);
 // larger ones keep Qt's parallel fills, which then pay for their hand-out,
 // and are painted off the pool even when the call comes from a pool thread,
 // since the split fills round a few edge pixels otherwise.
-constexpr double kPoolThreadPixels = 1024.0 * 1024;
+constexpr double kPaintThreadPixels = 1024.0 * 1024;
 
 constexpr auto kHints =
     QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
@@ -69,7 +69,7 @@ QImage RenderChart(const ChartModel& chart, const QImage& background, QSize size
       image = Paint(LayoutChart(chart, size), background, dw, dh, dpr);
     }
   };
-  if (double(dw) * dh <= kPoolThreadPixels) RunOnPoolThread(work);
+  if (double(dw) * dh <= kPaintThreadPixels) RunOnPaintThread(work);
   else RunOffPoolThread(work);
   return image;
 }

@@ -24,17 +24,32 @@ struct FaceTwins {
 // Neue, where DejaVu's upright strokes would set the letters apart. The
 // lists name installed faces only, so Qt never has to ask the system for a
 // fallback that a named face can answer.
+//
+// Every list ends in the faces of the scripts its twins lack, in this
+// order: Chinese, Japanese and Korean (Noto CJK, whose Simplified Chinese
+// face holds the kana and Hangul too), Devanagari (Lohit, or Noto's face
+// where fonts-noto-core is installed instead), then emoji (Noto's colour
+// emoji, or Symbola's outlines). Arabic and Hebrew are DejaVu's. A face
+// that is not installed is passed over.
+QStringList WithScripts(QStringList twins, bool serif) {
+  twins << (serif ? QStringLiteral("Noto Serif CJK SC") : QStringLiteral("Noto Sans CJK SC"))
+        << QStringLiteral("Lohit Devanagari")
+        << (serif ? QStringLiteral("Noto Serif Devanagari") : QStringLiteral("Noto Sans Devanagari"))
+        << QStringLiteral("Noto Color Emoji") << QStringLiteral("Symbola");
+  return twins;
+}
+
 const std::vector<FaceTwins>& TwinTable() {
   static const std::vector<FaceTwins> table = {
-      {"Comic Sans MS", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
-      {"Comic Neue", {"Comic Neue", "Comfortaa", "DejaVu Sans"}},
-      {"Arial", {"Liberation Sans", "DejaVu Sans"}},
-      {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-      {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-      {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
-      {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
-      {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
-      {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+      {"Comic Sans MS", WithScripts({"Comic Neue", "Comfortaa", "DejaVu Sans"}, false)},
+      {"Comic Neue", WithScripts({"Comic Neue", "Comfortaa", "DejaVu Sans"}, false)},
+      {"Arial", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"MS Sans Serif", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"Microsoft Sans Serif", WithScripts({"Liberation Sans", "DejaVu Sans"}, false)},
+      {"Tahoma", WithScripts({"DejaVu Sans", "Liberation Sans"}, false)},
+      {"Verdana", WithScripts({"DejaVu Sans", "Liberation Sans"}, false)},
+      {"Times New Roman", WithScripts({"Liberation Serif", "DejaVu Serif"}, true)},
+      {"Courier New", WithScripts({"Liberation Mono", "DejaVu Sans Mono"}, false)},
   };
   return table;
 }
@@ -73,6 +88,11 @@ QStringList FamiliesFor(const QString& face) {
 
 QString DefaultFace() { return QStringLiteral("Liberation Sans"); }
 
+// How many fonts a thread keeps at hand (a chart uses a handful).
+constexpr std::size_t kThreadSeen = 16;
+
+const CachedFont& FindFont(const FontKey& key);
+
 }  // namespace
 
 QString ChartFamily(const QString& requested) {
@@ -80,6 +100,24 @@ QString ChartFamily(const QString& requested) {
 }
 
 const CachedFont& FontFor(const FontKey& key) {
+  // Each thread keeps what it asked for before, so a draw finds its fonts
+  // without the process-wide lock; the fonts themselves are the process's.
+  struct Seen {
+    FontKey key;
+    const CachedFont* font;
+  };
+  thread_local std::vector<Seen> seen;
+  for (const Seen& s : seen)
+    if (s.key == key) return *s.font;
+  const CachedFont& found = FindFont(key);
+  if (seen.size() >= kThreadSeen) seen.erase(seen.begin());
+  seen.push_back(Seen{key, &found});
+  return found;
+}
+
+namespace {
+
+const CachedFont& FindFont(const FontKey& key) {
   Cache& cache = TheCache();
   // Pixel size at 96 dpi, whole pixels so that text is crisp.
   const int px = std::clamp(int(std::lround(key.points * 96.0 / 72.0)), 1, 400);
@@ -104,9 +142,11 @@ const CachedFont& FontFor(const FontKey& key) {
   font.setPixelSize(px);
   font.setBold(key.bold);
   font.setStyleStrategy(QFont::PreferAntialias);
-  auto entry = std::make_shared<CachedFont>(CachedFont{font, QFontMetricsF(font)});
+  auto entry = std::make_shared<CachedFont>(CachedFont{font, FontMetrics(font)});
   cache.fonts.insert(name, entry);
   return *entry;
 }
+
+}  // namespace
 
 }  // namespace rmc

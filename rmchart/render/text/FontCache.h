@@ -19,9 +19,27 @@ struct FontKey {
   bool operator==(const FontKey&) const = default;
 };
 
+// Qt's metrics, with the line measures a layout asks for again and again
+// taken once: each of Qt's own asks takes the font database's process-wide
+// lock, which charts drawn side by side on several threads would queue on.
+class FontMetrics : public QFontMetricsF {
+ public:
+  explicit FontMetrics(const QFont& font)
+      : QFontMetricsF(font),
+        height_(QFontMetricsF::height()),
+        ascent_(QFontMetricsF::ascent()),
+        descent_(QFontMetricsF::descent()) {}
+  qreal height() const { return height_; }
+  qreal ascent() const { return ascent_; }
+  qreal descent() const { return descent_; }
+
+ private:
+  qreal height_, ascent_, descent_;
+};
+
 struct CachedFont {
   QFont font;
-  QFontMetricsF metrics;
+  FontMetrics metrics;
 };
 
 // The font for `key`; the reference stays valid for the process life.
