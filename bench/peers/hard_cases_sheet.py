@@ -8,7 +8,8 @@ description of each chart), draws the same charts with matplotlib's Agg
 backend at the same pixel sizes, and lays each pair out in one row: ours on
 the left, matplotlib's on the right. Installs python3-matplotlib with apt-get
 when it is missing (the tests do not need it). Pictures wider than 700 px are
-shown at half size, both sides alike.
+shown at half size, both sides alike. Hatched series get matplotlib's nearest
+hatches (it has no zigzag), in black on white for the print mode.
 """
 import argparse
 import json
@@ -117,7 +118,11 @@ def draw_case(case, out_path):
         texts = [label_text(code, v, total, names[k] if k < len(names) else "")
                  for k, v in enumerate(values)]
         donut = 55 <= s["style"] <= 58
+        hatch = s.get("hatch", 0)
         wedgeprops = {"edgecolor": "white", "linewidth": 0.8}
+        if hatch == 2:  # print: white slices, black patterns and edges
+            cols = [(1, 1, 1, c[3]) for c in cols]
+            wedgeprops["edgecolor"] = "black"
         if donut:
             wedgeprops["width"] = 0.5
         kwargs = dict(colors=cols, explode=explode, startangle=-s["startAngle"],
@@ -133,6 +138,13 @@ def draw_case(case, out_path):
                                   textprops={"fontsize": 8}, **kwargs)
         else:
             wedges, _ = ax.pie(values, **kwargs)
+        if hatch in (1, 2):
+            # matplotlib's nearest patterns to the engine's eight (it has no zigzag).
+            patterns = ["//", "\\\\", "xx", "..", "--", "||", "++", "oo"]
+            for k, wedge in enumerate(wedges):
+                wedge.set_hatch(patterns[k % len(patterns)])
+                if hatch == 1:
+                    wedge.set_edgecolor((0, 0, 0, 0.45))
         if wedges_for_legend is None:
             wedges_for_legend = (ax, wedges)
     if place and wedges_for_legend and legend["alignment"] != 9:

@@ -133,6 +133,18 @@ enum {
   RMC_ALIGN_BOTTOM = 5
 };
 
+/* Hatch modes of a series (RMC_ADDGRIDLESSSERIES); any other value is
+ * RMC_HATCH_NONE. PATTERNS lays a pattern of each slice's own over its
+ * colour (diagonals one way and the other, cross-hatch, dots, horizontal,
+ * vertical, grid, zigzag, then again in that order), in a shade of the
+ * colour that keeps 3:1 contrast with it, on the legend swatches too;
+ * PRINT draws the same patterns alone, in black on white. */
+enum {
+  RMC_HATCH_NONE = 0,
+  RMC_HATCH_PATTERNS = 1,
+  RMC_HATCH_PRINT = 2
+};
+
 /* Legend places (RMC_ADDLEGEND, RMC_SETLEGENDALIGNMENT). */
 enum {
   RMC_LEGEND_NONE = -1,

@@ -150,4 +150,12 @@ ExplodeChoice DecodeExplodeMode(int32_t code) {
   return {Kind::None};
 }
 
+HatchMode DecodeHatchMode(int32_t code) {
+  switch (code) {
+    case RMC_HATCH_PATTERNS: return HatchMode::Patterns;
+    case RMC_HATCH_PRINT: return HatchMode::Print;
+    default: return HatchMode::None;
+  }
+}
+
 }  // namespace rmc

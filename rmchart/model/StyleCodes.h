@@ -36,6 +36,10 @@ enum class LegendPlace {
 
 enum class LegendFrame { NoRect, Rect, RectShadow, RoundRect, RoundRectShadow };
 
+// How slices and their swatches are hatched: not at all, a pattern of each
+// slice's own over its colour, or the patterns alone in black on white.
+enum class HatchMode { None, Patterns, Print };
+
 // Where a pie stands in a room larger than it needs: centred, or against one side.
 enum class PieAlign { Center, Left, Right, Top, Bottom };
 
@@ -63,10 +67,12 @@ LegendPlace DecodeLegendPlace(int32_t code);
 LegendFrame DecodeLegendFrame(int32_t code);
 PieAlign DecodePieAlign(int32_t code);
 ExplodeChoice DecodeExplodeMode(int32_t code);
+HatchMode DecodeHatchMode(int32_t code);
 
 // Places that take their room from the region before the pie is placed.
 bool ReservesRoom(LegendPlace place);
-// Floating boxes drawn over the region without moving the pie.
+// Boxes standing at a spot of the region (the CUSTOM places), taking no
+// side of it: the pie and its labels keep clear of them.
 bool IsFloating(LegendPlace place);
 // Corner boxes: inside the region; the pie shrinks away from them when it can.
 bool IsCorner(LegendPlace place);

@@ -4,9 +4,9 @@
 #ifdef RMCHART_RENDER_TOOL
 
 #include <QImage>
-#include <QProcess>
 
 #include "EngineFixture.h"
+#include "RenderToolRun.h"
 
 namespace rmctest {
 namespace {
@@ -15,15 +15,7 @@ class RenderToolDataTest : public EngineTest {
  protected:
   int Run(const QStringList& args, QString* errors = nullptr, QByteArray* output = nullptr,
           const QByteArray& input = {}) {
-    QProcess tool;
-    tool.start(RMCHART_RENDER_TOOL, args);
-    if (!tool.waitForStarted(60000)) return -1;
-    tool.write(input);
-    tool.closeWriteChannel();
-    if (!tool.waitForFinished(60000)) return -1;
-    if (errors != nullptr) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
-    if (output != nullptr) *output = tool.readAllStandardOutput();
-    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    return RunRenderTool(args, errors, output, input);
   }
   QString Out(const char* leaf) const { return dir_.filePath(leaf); }
 };

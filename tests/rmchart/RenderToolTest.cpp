@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "EngineFixture.h"
+#include "RenderToolRun.h"
 
 namespace rmctest {
 namespace {
@@ -26,15 +27,7 @@ class RenderToolTest : public RedPieTest<160, 120> {
   }
   int Run(const QStringList& args, QString* errors = nullptr, QByteArray* output = nullptr,
           const QByteArray& input = {}) {
-    QProcess tool;
-    tool.start(RMCHART_RENDER_TOOL, args);
-    if (!tool.waitForStarted(60000)) return -1;
-    tool.write(input);
-    tool.closeWriteChannel();
-    if (!tool.waitForFinished(60000)) return -1;
-    if (errors != nullptr) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
-    if (output != nullptr) *output = tool.readAllStandardOutput();
-    return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    return RunRenderTool(args, errors, output, input);
   }
   QString Out(const char* leaf) const { return dir_.filePath(leaf); }
   // An SVG file as a viewer shows it: drawn by Qt's SVG image reader over

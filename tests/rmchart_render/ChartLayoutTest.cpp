@@ -6,6 +6,7 @@
 
 #include "Cp1251.h"
 #include "OnePieChart.h"
+#include "render/geometry/PieGeometry.h"
 #include "render/layout/LegendLayout.h"
 #include "rmchart.h"
 
@@ -334,18 +335,29 @@ TEST(AbsurdInput, AnyCodeOrNumberLaysOutAndDraws) {
   EXPECT_TRUE(FirstPie(rmc::LayoutChart(c, QSize(100, 100))).emptyOutline);
 }
 
-TEST(LegendLayout, FloatingLegendsLeaveThePieAlone) {
+TEST(LegendLayout, FloatingLegendsStandClearOfThePie) {
+  // Each CUSTOM place is a spot of the region that the pie keeps clear of,
+  // as of a docked legend; labels on the slices (9) leave the pie alone.
   auto plain = OnePie({1, 2, 3}, {}, 54);
   const double rx = FirstPie(rmc::LayoutChart(plain, QSize(300, 300))).rx;
   for (int32_t align = 9; align <= 21; ++align) {
     auto c = plain;
     AddLegend(c, "a*b*c*", align);
     const auto geom = rmc::LayoutChart(c, QSize(300, 300));
-    EXPECT_EQ(FirstPie(geom).rx, rx) << align;
-    if (align > 9) {
-      EXPECT_TRUE(geom.regions[0].legend.visible) << align;
-      EXPECT_TRUE(geom.regions[0].rect.contains(geom.regions[0].legend.box)) << align;
+    const auto& pie = FirstPie(geom);
+    if (align == 9) {
+      EXPECT_EQ(pie.rx, rx);
+      continue;
     }
+    const auto& legend = geom.regions[0].legend;
+    EXPECT_TRUE(legend.visible) << align;
+    EXPECT_TRUE(geom.regions[0].rect.contains(legend.box)) << align;
+    for (double t = 0; t < 360; t += 10)
+      for (double f : {0.3, 0.7, 0.98})
+        EXPECT_FALSE(legend.box.contains(pie.center + QPointF(f * pie.rx * std::cos(t * rmc::kDeg),
+                                                              f * pie.ry * std::sin(t * rmc::kDeg))))
+            << align << " at " << t;
+    EXPECT_GE(pie.rx, 0.6 * rx) << align;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "OnePieChart.h"
 #include "render/geometry/PieGeometry.h"
 #include "render/layout/pie/LabelRing.h"
+#include "render/layout/pie/LabelText.h"
 #include "render/layout/pie/PieSolver.h"
 #include "render/text/TextMeasures.h"
 #include "rmchart.h"
@@ -183,6 +184,20 @@ void CheckInvariants(const rmc::ChartModel& c, const std::string& what) {
   for (std::size_t i = 0; i < texts.size(); ++i)
     for (std::size_t j = i + 1; j < texts.size(); ++j)
       EXPECT_FALSE(texts[i].intersects(texts[j])) << "texts " << i << " and " << j << " overlap";
+
+  // Numbers before names: a shown label whose code asks for a value or a
+  // percent shows it whole, however short its name was made.
+  const rmc::SeriesModel& series = c.regions[0].series[0];
+  const rmc::LabelStyle style = rmc::DecodeLabelStyle(series.valueLabels);
+  double sum = 0;
+  for (double v : series.values)
+    if (v > 0 && std::isfinite(v)) sum += v;
+  for (const auto& l : pie.labels) {
+    const double value = series.values.at(pie.slices.at(l.slice).index);
+    const QString number = rmc::LabelNumber(style, value, sum);
+    EXPECT_TRUE(l.lines.join(' ').contains(number))
+        << l.lines.join('/').toStdString() << " lacks " << number.toStdString();
+  }
 
   // Leaders: each with its label, none over the pie, none crossing or
   // running closer than the spacing to another.

@@ -329,19 +329,32 @@ TEST(FloatingLegends, LabelsKeepClearAndACentredLegendFitsTheHole) {
         EXPECT_FALSE(l.box.intersects(legend.box)) << align << " " << code << " " << Text(l);
     }
   }
+  // A centred legend stands in the doughnut's hole when the hole holds all
+  // of it, and beside the pie otherwise, never over the ring.
+  bool inHole = false, beside = false;
   for (int size : {200, 260, 350, 600}) {
     auto c = OnePie({35, 25, 20, 12, 8}, {}, 55, size);
     AddLegend(c, "North region*South region*East region*West region*Other*", 19);
     const auto geom = Layout(c);
     const auto& pie = FirstPie(geom);
-    const auto& box = geom.regions[0].legend.box;
-    if (!geom.regions[0].legend.visible) continue;
+    const auto& legend = geom.regions[0].legend;
+    if (!legend.visible) continue;
+    const auto& box = legend.box;
+    if (!box.intersects(pie.footprint)) {
+      beside = true;
+      continue;
+    }
+    inHole = true;
+    EXPECT_TRUE(legend.moreText.isEmpty()) << size;
+    EXPECT_EQ(legend.entries.size(), 5u) << size;
     const double a = pie.rx * pie.holeRatio, b = pie.ry * pie.holeRatio;
     for (QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
       const QPointF d = corner - pie.center;
       EXPECT_LE(std::pow(d.x() / a, 2) + std::pow(d.y() / b, 2), 1.0) << size;
     }
   }
+  EXPECT_TRUE(inHole);
+  EXPECT_TRUE(beside);
 }
 
 TEST(SmallCharts, DropLabelsThenTheLegendRatherThanFragments) {

@@ -15,6 +15,16 @@ void GallerySheet::AddSection(const QString& heading) { sections_.push_back({hea
 
 void GallerySheet::AddCell(const QString& title, const QImage& picture) {
   if (sections_.empty()) AddSection(QString());
+  // A very large chart is shown scaled down, so the sheet stays a size
+  // that viewers open; its own file (--hard-cases) keeps every pixel.
+  constexpr int kLargestCell = 1600;
+  const QSize size = picture.deviceIndependentSize().toSize();
+  if (size.width() > kLargestCell || size.height() > kLargestCell) {
+    QImage scaled = picture.scaled(QSize(kLargestCell, kLargestCell) * picture.devicePixelRatio(),
+                                   Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    sections_.back().cells.push_back({title + QStringLiteral(" (scaled)"), scaled});
+    return;
+  }
   sections_.back().cells.push_back({title, picture});
 }
 

@@ -164,6 +164,51 @@ std::vector<HardCase> HardCases() {
     c.regions[1].legend->alignment = RMC_LEGEND_RIGHT;
     add("Cyrillic legend, Comic Sans MS", c);
   }
+  {
+    // Two halves with long Cyrillic names beside a RIGHT legend.
+    auto c = OutsideLabelChart(2, 17, 350, 300, RMC_LEGEND_RIGHT);
+    c.regions[0].series[0].values = {50, 50};
+    const std::string name = "Государственное бюджетное учреждение здравоохранения";
+    c.regions[0].legend->text = name + "*" + name + "*";
+    add("50/50, long Cyrillic names, RIGHT legend, 350x300", c);
+  }
+  {
+    // Large labels on a large 3D pie: the ones that fit on their slices stay there.
+    auto c = OutsideLabelChart(6, RMC_LABELS_TEXT_PERCENT, 3000, 3000, RMC_LEGEND_NONE);
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
+    add("3D, labels 8 on the slices, 3000x3000", c);
+  }
+  {
+    // Legends standing at CUSTOM places: the pie and its labels keep clear.
+    auto c = OutsideLabelChart(5, RMC_LABELS_OUT_TEXT_PERCENT, 350, 300, RMC_LEGEND_CUSTOM_CENTER);
+    add("CUSTOM_CENTER over a full pie, labels 17", c);
+    c.regions[0].series[0].style = RMC_DONUT_FLAT;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM;
+    add("CUSTOM beside a doughnut, labels 17", c);
+    c.regions[0].series[0].style = RMC_PIE_3D;
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_CR;
+    add("CUSTOM_CR, 3D, labels 17", c);
+    c.regions[0].legend->alignment = RMC_LEGEND_CUSTOM_BOTTOM;
+    c.regions[0].series[0].valueLabels = RMC_LABELS_TEXT_PERCENT;
+    add("CUSTOM_BOTTOM, 3D, labels 8", c);
+  }
+  {
+    // Hatch patterns for colour-blind readers, and alone for print.
+    auto c = OutsideLabelChart(8, RMC_LABELS_PERCENT, 350, 300, RMC_LEGEND_RIGHT);
+    c.regions[0].series[0].style = RMC_PIE_3D_GRADIENT;
+    c.regions[0].series[0].hatchMode = RMC_HATCH_PATTERNS;
+    add("hatch 1, 3D gradient, RIGHT legend", c);
+    c.regions[0].series[0].style = RMC_DONUT_FLAT;
+    c.regions[0].series[0].hatchMode = RMC_HATCH_PRINT;
+    add("hatch 2 (print), doughnut", c);
+  }
+  {
+    // Shortened labels beside a side legend in a tall narrow chart: numbers kept.
+    auto c = OutsideLabelChart(6, 17, 200, 1200, RMC_LEGEND_RIGHT);
+    add("200x1200, RIGHT legend, labels 17", c);
+    auto small = OutsideLabelChart(6, 17, 100, 100, RMC_LEGEND_NONE);
+    add("100x100, labels 17, no legend", small);
+  }
   return out;
 }
 
@@ -206,6 +251,7 @@ QByteArray HardCasesJson(const std::vector<HardCase>& cases) {
         so["lucent"] = s.lucent;
         so["labels"] = s.valueLabels;
         so["startAngle"] = s.startAngle;
+        so["hatch"] = s.hatchMode;
         series.append(so);
       }
       ro["series"] = series;

@@ -1,6 +1,6 @@
 #pragma once
 // Charts that are hard to draw well: crowded or long outside labels, legends
-// that float over the pie, translucent and 3D bodies on dark backgrounds,
+// at CUSTOM places, translucent and 3D bodies on dark backgrounds,
 // very large and very small pictures. The gallery draws them, and writes
 // their description for the matplotlib sheet that is judged beside ours.
 

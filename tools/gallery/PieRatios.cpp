@@ -25,6 +25,15 @@ void PrintPieRatios(std::FILE* out) {
       }
     }
   }
+  std::fprintf(out, "\n%-10s %s\n", "ratio", "hard case (diameter of the first pie / min(w, h))");
+  for (const HardCase& k : HardCases()) {
+    const QSize size(k.chart.width, k.chart.height);
+    const rmc::ChartGeom g = rmc::LayoutChart(k.chart, size);
+    double d = 0;
+    for (const rmc::RegionGeom& r : g.regions)
+      if (!r.pies.empty()) d = 2 * r.pies.front().rx;
+    std::fprintf(out, "%-10.3f %s\n", d / std::min(size.width(), size.height()), k.title.toUtf8().constData());
+  }
 }
 
 }  // namespace gallery

@@ -5,6 +5,7 @@
 // rmchart-gallery --hard-cases DIR: each hard case as DIR/NN.png, and
 // DIR/cases.json describing them for the matplotlib sheet.
 // rmchart-gallery --pie-ratios: how large the pie stays beside outside labels.
+// rmchart-gallery --legend-cover: how much of the pie a legend covers, per place.
 // rmchart-gallery --layout-counts: the layout work one corner-legend chart costs.
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "GallerySheet.h"
 #include "HardCases.h"
+#include "LegendCover.h"
 #include "PieRatios.h"
 #include "render/compose/Renderer.h"
 #include "render/layout/ChartLayout.h"
@@ -61,6 +63,31 @@ void AddPieStyles(gallery::GallerySheet& sheet) {
     s.explodeMode = k.explode;
     s.lucent = k.lucent;
     s.startAngle = 300;
+    sheet.AddCell(k.title, Draw(c));
+  }
+}
+
+void AddHatchModes(gallery::GallerySheet& sheet) {
+  sheet.AddSection("Hatch modes: 1 a pattern on every slice and swatch, 2 the patterns alone for print");
+  const struct { int style, hatch, labels; const char* title; } kCases[] = {
+      {51, 1, 0, "PIE_FLAT, hatch 1"},          {52, 1, 5, "PIE_GRADIENT, hatch 1, labels 5"},
+      {54, 1, 0, "PIE_3D_GRADIENT, hatch 1"},   {57, 1, 0, "DONUT_3D, hatch 1"},
+      {51, 2, 5, "PIE_FLAT, hatch 2, labels 5"}, {53, 2, 0, "PIE_3D, hatch 2"},
+      {56, 2, 0, "DONUT_GRADIENT, hatch 2"},    {58, 2, 0, "DONUT_3D_GRADIENT, hatch 2"}};
+  for (const auto& k : kCases) {
+    auto c = Cell();
+    auto& s = c.regions[0].series[0];
+    s.style = k.style;
+    s.hatchMode = k.hatch;
+    s.valueLabels = k.labels;
+    s.explodeMode = RMC_EXPLODE_LARGEST;
+    s.startAngle = 20;
+    s.values = {30, 20, 15, 12, 9, 7, 4, 3};
+    s.colors.push_back(int32_t(0xFFB07AA1));
+    s.colors.push_back(int32_t(0xFF76B7B2));
+    s.colors.push_back(int32_t(0xFF9C755F));
+    c.regions[0].legend->text = "Forward*Backward*Cross*Dots*Horizontal*Vertical*Grid*Zigzag*";
+    c.regions[0].legend->alignment = RMC_LEGEND_RIGHT;
     sheet.AddCell(k.title, Draw(c));
   }
 }
@@ -219,6 +246,10 @@ int Run(int argc, char** argv) {
     gallery::PrintPieRatios(stdout);
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--legend-cover") == 0) {
+    gallery::PrintLegendCover(stdout);
+    return 0;
+  }
   if (argc == 2 && std::strcmp(argv[1], "--layout-counts") == 0) {
     // Full pie layouts and label arrangements for one draw of six slices
     // with outside labels beside a corner (upper left) legend.
@@ -239,6 +270,7 @@ int Run(int argc, char** argv) {
                  "usage: rmchart-gallery OUT.png [STARTUP-2X.png]\n"
                  "       rmchart-gallery --hard-cases DIR\n"
                  "       rmchart-gallery --pie-ratios\n"
+                 "       rmchart-gallery --legend-cover\n"
                  "       rmchart-gallery --layout-counts\n");
     return 2;
   }
@@ -247,6 +279,7 @@ int Run(int argc, char** argv) {
   sheet.AddCell("DONUT_3D_GRADIENT, lucent, explode -2", Draw(gallery::StartupChart(false)));
   sheet.AddCell(QString::fromUtf8("Молоко, Мясо, Рыба, Овощи"), Draw(gallery::StartupChart(true)));
   AddPieStyles(sheet);
+  AddHatchModes(sheet);
   AddValueLabels(sheet);
   AddLegends(sheet);
   AddControlStyles(sheet);

@@ -70,6 +70,7 @@ struct PieGeom {
   Backdrop backdrop;     // what the region shows behind the pie
   QColor outlineColor;   // of the empty outline
   QRectF footprint;      // everything the pie covers, pulled-out slices included
+  HatchMode hatch = HatchMode::None;  // each slice's pattern follows its index (paint)
 
   bool operator==(const PieGeom&) const = default;
 };
@@ -95,6 +96,7 @@ struct LegendGeom {
   QString moreText;      // "+N more" when not every entry fits
   QRectF moreBox;
   bool plate = false;    // unframed over a picture: the entries stand on a plate
+  HatchMode hatch = HatchMode::None;  // the swatches as their slices: entry i has slice i's pattern
 
   bool operator==(const LegendGeom&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "render/layout/FloatingLegend.h"
 #include "render/layout/LegendLayout.h"
 #include "render/layout/RegionCover.h"
 #include "render/layout/pie/LayoutScorer.h"
@@ -55,34 +56,6 @@ CaptionGeom LayoutCaption(const CaptionModel& c, const QString& family, const QR
   return g;
 }
 
-// Where a box of `size` goes for a place that does not reserve room.
-QPointF FloatingPosition(LegendPlace place, const QRectF& plot, QSizeF size,
-                         const QRectF& pieFootprint) {
-  const double m = kLegendMargin;
-  const double l = plot.left() + m, r = plot.right() - m - size.width();
-  const double t = plot.top() + m, b = plot.bottom() - m - size.height();
-  const double cx = plot.center().x() - size.width() / 2;
-  const double cy = plot.center().y() - size.height() / 2;
-  switch (place) {
-    case LegendPlace::UpperLeft: case LegendPlace::CustomUpperLeft: return {l, t};
-    case LegendPlace::UpperRight: case LegendPlace::CustomUpperRight: return {r, t};
-    case LegendPlace::LowerLeft: case LegendPlace::CustomLowerLeft: return {l, b};
-    case LegendPlace::LowerRight: case LegendPlace::CustomLowerRight: return {r, b};
-    case LegendPlace::CustomTop: return {cx, t};
-    case LegendPlace::CustomBottom: return {cx, b};
-    case LegendPlace::CustomLeft: return {l, cy};
-    case LegendPlace::CustomRight: return {r, cy};
-    case LegendPlace::CustomCenter: return {cx, cy};
-    case LegendPlace::CustomCenterRight:
-      return {plot.left() + plot.width() * 0.75 - size.width() / 2, cy};
-    case LegendPlace::CustomCenterLeft:
-      return {plot.left() + plot.width() * 0.25 - size.width() / 2, cy};
-    default:  // Custom: beside the pie, level with its top
-      return {std::clamp(pieFootprint.right() + 6, l, std::max(l, r)),
-              std::clamp(pieFootprint.top(), t, std::max(t, b))};
-  }
-}
-
 // What grows with the picture: value-label and footer text with its smaller
 // side over that of a 350 x 350 chart (never below today's sizes; a tall
 // narrow chart has no more room across for its labels than a small one),
@@ -101,32 +74,6 @@ Growth GrowthFor(QSize size) {
   g.margin = 4 + 0.06 * std::max(0.0, side - 348);
   g.legendGap = std::max(6.0, 0.03 * side);
   return g;
-}
-
-// A centred legend over a doughnut: as many entries as the hole holds, the
-// box within the hole's ellipse; none when not one entry reads there.
-void FitLegendInHole(LegendGeom& legend, const LegendModel& model, const std::vector<int32_t>& colors,
-                     const QString& family, const PieGeom& pie) {
-  const double a = pie.rx * pie.holeRatio - 2, b = pie.ry * pie.holeRatio - 2;
-  const QPointF c = pie.center;
-  auto inside = [&](const QSizeF& s) {
-    const double x = s.width() / 2 / a, y = s.height() / 2 / b;
-    return a > 0 && b > 0 && x * x + y * y <= 1.0;
-  };
-  if (inside(legend.box.size())) {
-    MoveLegend(legend, c - QPointF(legend.box.width() / 2, legend.box.height() / 2));
-    return;
-  }
-  // Try boxes from tall and narrow to short and wide along the ellipse.
-  for (double t = 0.95; t >= 0.2; t -= 0.05) {
-    const QSizeF limit(2 * a * std::sqrt(1 - t * t), 2 * b * t);
-    LegendGeom trial = BuildLegend(model, colors, family, LegendPlace::CustomCenter, limit);
-    if (!trial.visible || trial.entries.empty() || !inside(trial.box.size())) continue;
-    MoveLegend(trial, c - QPointF(trial.box.width() / 2, trial.box.height() / 2));
-    legend = std::move(trial);
-    return;
-  }
-  legend = LegendGeom{};
 }
 
 // The pies' judgements as one: valid only when every pie is, as small as
@@ -153,10 +100,11 @@ LayoutOutcome Combined(const std::vector<LayoutOutcome>& pies, bool legendKept) 
 
 // The region with its caption and footer (`decor`, already laid out) and,
 // when `withLegend`, the legend it asks for; its pies as the solver lays
-// them out in what is left, and their judgement.
+// them out in what is left, and their judgement. `inHole`: a CUSTOM_CENTER
+// legend is tried in a doughnut's hole (FloatingLegend.h).
 RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize size,
                             const Backdrop& backdrop, const RegionGeom& decor, const QRectF& plotIn,
-                            bool withLegend, LayoutOutcome& outcome) {
+                            bool withLegend, LayoutOutcome& outcome, bool inHole = false) {
   const Growth scale = GrowthFor(size);
   RegionGeom g = decor;
   QRectF plot = plotIn;
@@ -177,8 +125,10 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
       maxSize = QSizeF(plot.width() - 2 * m, plot.height() * 0.3);
     else
       maxSize = QSizeF(plot.width() * 0.45, plot.height() - 2 * m);
-    g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize);
+    const bool hatched = firstSeries != nullptr && DecodeHatchMode(firstSeries->hatchMode) != HatchMode::None;
+    g.legend = BuildLegend(*rm.legend, colors, family, place, maxSize, hatched);
     g.legend.plate = backdrop.picture && g.legend.frame == LegendFrame::NoRect;
+    if (firstSeries != nullptr) g.legend.hatch = DecodeHatchMode(firstSeries->hatchMode);
     // A swatch shows its slice as drawn, translucent when the slices are.
     if (firstSeries != nullptr && firstSeries->lucent != 0)
       for (LegendEntryGeom& e : g.legend.entries) e.color = WithAlphaScaled(e.color, kLucentAlpha);
@@ -201,12 +151,12 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
           MoveLegend(g.legend, {plot.right() - m - b.width(), plot.center().y() - b.height() / 2});
           plot.setRight(g.legend.box.left() - gap);
           break;
-        default:
-          if (place != LegendPlace::Custom) {
-            MoveLegend(g.legend, FloatingPosition(place, plot, b, {}));
-            if (IsCorner(place)) avoid = g.legend.box;
-          }
+        default: {
+          const FloatingStand stand = StandOf(place, inHole);
+          MoveLegend(g.legend, FloatingSpot(place, stand, plot, b));
+          if (stand != FloatingStand::Hole) avoid = g.legend.box;
           break;
+        }
       }
     }
   }
@@ -215,8 +165,7 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
   const std::size_t count = std::min(rm.series.size(), kMaxSeriesDrawn);
   const std::string_view legendText = rm.legend ? std::string_view(rm.legend->text) : std::string_view();
   std::vector<QRectF> labelObstacles;
-  if (g.legend.visible && IsFloating(place) && place != LegendPlace::Custom)
-    labelObstacles.push_back(g.legend.box);
+  if (g.legend.visible && IsFloating(place)) labelObstacles.push_back(g.legend.box);
   // Neighbouring series stand apart by more than their margins.
   const double seriesGap = count > 1 ? std::max(8.0, plot.width() * 0.04) : 0.0;
   const double w = (plot.width() - seriesGap * double(count - 1)) / double(std::max<std::size_t>(count, 1));
@@ -235,6 +184,8 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
     q.textScale = scale.text;
     q.labelObstacles = labelObstacles;
     if (avoid && avoid->intersects(room)) q.avoid = avoid;
+    q.floatingLegend = q.avoid && IsFloating(place);
+    q.namesInLegend = g.legend.visible && place != LegendPlace::OnLabels;
     // A legend that took a side: the pie keeps clear of it, and in a tall
     // or wide room may stand past its ends (PieCandidateList).
     if (count == 1 && g.legend.visible && ReservesRoom(place)) {
@@ -246,16 +197,13 @@ RegionGeom LayoutRegionWith(const RegionModel& rm, const QString& family, QSize 
     outcomes.push_back(laid.outcome);
   }
   outcome = Combined(outcomes, withLegend || !g.legend.visible);
-  if (place == LegendPlace::Custom && g.legend.visible) {
-    // Beside the pie and its labels, level with the pie's top.
-    QRectF fp = g.pies.empty() ? QRectF(plot.center(), QSizeF(0, 0)) : g.pies.front().footprint;
-    if (!g.pies.empty())
-      for (const LabelGeom& l : g.pies.front().labels) fp |= l.box;
-    MoveLegend(g.legend, FloatingPosition(place, plot, g.legend.box.size(), fp));
+  if (g.legend.visible && IsFloating(place) && !g.pies.empty()) {
+    const FloatingStand stand = StandOf(place, inHole);
+    if (stand == FloatingStand::Beside) StandBeside(g.legend, plot, g.pies.front());
+    // A hole that cannot hold the whole legend: the caller lays it out beside.
+    if (stand == FloatingStand::Hole && !FitLegendInHole(g.legend, *rm.legend, colors, family, g.pies.front()))
+      outcome.valid = false;
   }
-  if (place == LegendPlace::CustomCenter && g.legend.visible && !g.pies.empty() &&
-      g.pies.front().holeRatio > 0)
-    FitLegendInHole(g.legend, *rm.legend, colors, family, g.pies.front());
   return g;
 }
 
@@ -290,7 +238,12 @@ RegionGeom LayoutRegion(const RegionModel& rm, const QString& family, QSize size
   // The region as asked, and, should its pies not read with it, without the
   // legend: one judgement decides.
   LayoutOutcome kept, without;
-  RegionGeom asked = LayoutRegionWith(rm, family, size, backdrop, g, plot, true, kept);
+  RegionGeom asked;
+  // A centred legend over a doughnut stands in its hole when the hole holds it.
+  const bool holeFirst = rm.legend && DecodeLegendPlace(rm.legend->alignment) == LegendPlace::CustomCenter &&
+                         !rm.series.empty() && DecodePieStyle(rm.series.front().style).donut;
+  if (holeFirst) asked = LayoutRegionWith(rm, family, size, backdrop, g, plot, true, kept, true);
+  if (!holeFirst || !kept.valid) asked = LayoutRegionWith(rm, family, size, backdrop, g, plot, true, kept);
   if (!asked.legend.visible || LayoutScorer::Settled(kept)) return asked;
   RegionGeom bare = LayoutRegionWith(rm, family, size, backdrop, g, plot, false, without);
   return LayoutScorer::Better(without, kept) ? bare : asked;

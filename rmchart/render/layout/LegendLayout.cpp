@@ -14,6 +14,7 @@ namespace {
 constexpr double kPad = 5;      // inside the frame
 constexpr double kGap = 5;      // swatch to text
 constexpr double kItemGap = 12; // between entries of a row
+constexpr double kWideSwatch = 1.8;  // a hatched swatch's width over its height
 // A legend shows at least this many entries (or all it has), or none.
 constexpr std::size_t kFewestEntries = 2;
 
@@ -71,7 +72,7 @@ std::size_t CountLegendEntries(std::string_view text) {
 }
 
 LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& colors,
-                       const QString& family, LegendPlace place, QSizeF maxSize) {
+                       const QString& family, LegendPlace place, QSizeF maxSize, bool wideSwatches) {
   LegendGeom g;
   g.place = place;
   g.frame = DecodeLegendFrame(model.style);
@@ -86,7 +87,9 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   const QFontMetricsF& fm = font.metrics;
   const double lineH = std::ceil(fm.height()) + 2;
   const double sw = std::max(4.0, std::round(fm.ascent() * 0.8));
-  const double maxTextW = std::max(8.0, maxSize.width() - 2 * kPad - sw - kGap);
+  // A hatched swatch is wider, so that its pattern reads.
+  const double swW = wideSwatches ? std::round(sw * kWideSwatch) : sw;
+  const double maxTextW = std::max(8.0, maxSize.width() - 2 * kPad - swW - kGap);
   auto entryText = [](std::string_view piece) { return OneLine(ModelText(piece)); };
 
   if (!IsHorizontal(place)) {
@@ -103,25 +106,25 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     for (const QString& t : texts) textW = std::max(textW, AdvanceOf(font, t));
     if (shown < total) {
       g.moreText = MoreText(total - shown);
-      if (AdvanceOf(font, g.moreText) > maxTextW + sw + kGap) return LegendGeom{};
-      textW = std::max(textW, AdvanceOf(font, g.moreText) - sw - kGap);
+      if (AdvanceOf(font, g.moreText) > maxTextW + swW + kGap) return LegendGeom{};
+      textW = std::max(textW, AdvanceOf(font, g.moreText) - swW - kGap);
     }
     textW = std::ceil(textW);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const double y = kPad + double(i) * lineH;
       LegendEntryGeom e;
-      e.swatch = QRectF(kPad, y + (lineH - sw) / 2, sw, sw);
-      e.textBox = QRectF(kPad + sw + kGap, y, textW, lineH);
+      e.swatch = QRectF(kPad, y + (lineH - sw) / 2, swW, sw);
+      e.textBox = QRectF(kPad + swW + kGap, y, textW, lineH);
       e.text = texts[i];
       e.color = SliceColor(colors, i);
       g.entries.push_back(e);
     }
     double h = 2 * kPad + double(texts.size()) * lineH;
     if (!g.moreText.isEmpty()) {
-      g.moreBox = QRectF(kPad, h - kPad, sw + kGap + textW, lineH);
+      g.moreBox = QRectF(kPad, h - kPad, swW + kGap + textW, lineH);
       h += lineH;
     }
-    g.box = QRectF(0, 0, 2 * kPad + sw + kGap + textW, h);
+    g.box = QRectF(0, 0, 2 * kPad + swW + kGap + textW, h);
     g.visible = true;
     return g;
   }
@@ -131,7 +134,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   const auto maxRows = std::size_t(std::max(0.0, (maxSize.height() - 2 * kPad) / lineH));
   if (maxRows == 0) return g;
   const double rowMax = maxSize.width() - 2 * kPad;
-  const auto perRow = std::size_t(rowMax / (sw + kGap + kItemGap)) + 1;
+  const auto perRow = std::size_t(rowMax / (swW + kGap + kItemGap)) + 1;
   std::vector<QString> full;
   for (std::string_view p : SplitLegendText(model.text, std::min(total, maxRows * perRow)))
     full.push_back(entryText(p));
@@ -141,7 +144,7 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
   std::vector<double> rowW(1, 0.0);
   std::size_t index = 0;
   for (; index < texts.size(); ++index) {
-    const double w = sw + kGap + std::ceil(AdvanceOf(font, texts[index]));
+    const double w = swW + kGap + std::ceil(AdvanceOf(font, texts[index]));
     const double need = rowW.back() == 0 ? w : rowW.back() + kItemGap + w;
     if (need > rowMax && rowW.back() > 0) {
       if (rows.size() == maxRows) break;
@@ -150,9 +153,9 @@ LegendGeom BuildLegend(const LegendModel& model, const std::vector<int32_t>& col
     }
     double& row = rowW.back();
     LegendEntryGeom e;
-    e.swatch = QRectF(row == 0 ? 0 : row + kItemGap, (lineH - sw) / 2, sw, sw);
+    e.swatch = QRectF(row == 0 ? 0 : row + kItemGap, (lineH - sw) / 2, swW, sw);
     row = (row == 0 ? 0 : row + kItemGap) + w;
-    e.textBox = QRectF(e.swatch.right() + kGap, 0, w - sw - kGap, lineH);
+    e.textBox = QRectF(e.swatch.right() + kGap, 0, w - swW - kGap, lineH);
     e.text = texts[index];
     e.color = SliceColor(colors, index);
     rows.back().push_back(e);

@@ -26,8 +26,10 @@ std::size_t CountLegendEntries(std::string_view text);
 // cannot show two entries (or its only one) in readable form is not drawn.
 // Entries are shortened at the end, or in the middle where ends would make
 // two of the shown ones read alike ("Cat…ry 10", "Cat…ry 11").
+// `wideSwatches`: swatches wider than high, for patterns (hatched slices).
 LegendGeom BuildLegend(const LegendModel& legend, const std::vector<int32_t>& colors,
-                       const QString& family, LegendPlace place, QSizeF maxSize);
+                       const QString& family, LegendPlace place, QSizeF maxSize,
+                       bool wideSwatches = false);
 
 // Moves a built legend so that its box's top-left corner is `topLeft`.
 void MoveLegend(LegendGeom& legend, QPointF topLeft);

@@ -95,6 +95,14 @@ LabelInk InkOf(const PieGeom& pie, const LabelGeom& label) {
   // On a shaded slice the plate is a deeper (or paler) shade of the slice
   // itself: it reads as part of it.
   if (ink.plate && !backdrop.picture) out.plateColor = PlateShade(Over(s.color, backdrop.under), ink.color);
+  // Over hatch marks a label always stands on a plate: white in print, a
+  // shade of the slice that its text reads on otherwise.
+  if (pie.hatch == HatchMode::Print) {
+    out = LabelInk{Qt::black, true, Qt::white};
+  } else if (pie.hatch == HatchMode::Patterns && !out.plate) {
+    out.plate = true;
+    out.plateColor = PlateShade(Over(s.color, backdrop.under), ink.color);
+  }
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "render/geometry/PieGeometry.h"
 #include "render/geometry/TopShade.h"
 #include "render/paint/GlassGeometry.h"
+#include "render/paint/HatchPainter.h"
 #include "render/paint/LabelInk.h"
 #include "render/paint/PieSidePainter.h"
 #include "render/paint/TextPainter.h"
@@ -60,6 +61,40 @@ QBrush TopBrush(const PieGeom& g, const SliceGeom& s, const QColor& toward = QCo
   if (g.ry != g.rx && g.rx > 0)
     brush.setTransform(QTransform().translate(0, c.y()).scale(1, g.ry / g.rx).translate(0, -c.y()));
   return brush;
+}
+
+// The colours the top of `s` shows, for the ink of its hatch marks.
+std::vector<QColor> TopFills(const PieGeom& g, const SliceGeom& s) {
+  QColor base = s.color;
+  base.setAlpha(255);
+  if (!g.style.gradient) return {base};
+  std::vector<QColor> out;
+  for (const auto& stop : TopGradientOf(g, s).stops) {
+    QColor c = stop.second;
+    c.setAlpha(255);
+    out.push_back(c);
+  }
+  return out;
+}
+
+// Each top's pattern over its fill.
+void PaintTopHatch(QPainter& p, const PieGeom& g, const std::vector<QPainterPath>& tops) {
+  if (g.hatch == HatchMode::None) return;
+  const double spacing = HatchSpacing(g.rx);
+  for (std::size_t i = 0; i < g.slices.size(); ++i) {
+    const SliceGeom& s = g.slices[i];
+    const QColor ink = g.hatch == HatchMode::Print ? QColor(Qt::black) : HatchInk(TopFills(g, s));
+    PaintHatch(p, tops[i], PatternOf(s.index), ink, spacing);
+  }
+}
+
+// The pie as print shows it: every slice white, no light on the tops; the
+// patterns tell the slices apart.
+PieGeom ForPrint(const PieGeom& g) {
+  PieGeom out = g;
+  out.style.gradient = false;
+  for (SliceGeom& s : out.slices) s.color = HatchFill(HatchMode::Print, s.color);
+  return out;
 }
 
 // Glass, on an opaque body that is laid over the chart translucent as a
@@ -114,8 +149,9 @@ void PaintLabels(QPainter& p, const PieGeom& g) {
   for (std::size_t i = 0; i < g.labels.size(); ++i) {
     const LabelGeom& l = g.labels[i];
     p.setPen(inks[i].text);
-    // A label on more lines reads from the side that faces the pie.
-    const Qt::Alignment align = l.lines.size() < 2 ? Qt::AlignHCenter
+    // A label on more lines reads from the side that faces the pie; on
+    // its slice it stands centred.
+    const Qt::Alignment align = l.lines.size() < 2 || !l.outside ? Qt::AlignHCenter
                                 : l.alignRight     ? Qt::AlignRight
                                                    : Qt::AlignLeft;
     DrawTextLines(p, l.box, align | Qt::AlignVCenter, l.lines);
@@ -171,6 +207,7 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
     if (s.span * arcPx < 3) p.drawPath(top);
   }
   if (glass && sides) PaintGlass(p, g);
+  PaintTopHatch(p, g, tops);
   // A body painted on a layer of its own strokes its outlines through a
   // clip that cuts nothing but the layer's edges: with a clip rectangle,
   // Qt's thin-pen stroker writes straight into the image instead of handing
@@ -183,7 +220,7 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
   for (std::size_t i = 0; i < g.slices.size(); ++i) {
     const SliceGeom& s = g.slices[i];
     if (s.span * arcPx < 3) continue;
-    p.setPen(QPen(Darken(s.color, 0.7), 0.8));
+    p.setPen(QPen(g.hatch == HatchMode::Print ? QColor(Qt::black) : Darken(s.color, 0.7), 0.8));
     p.drawPath(tops[i]);
   }
 }
@@ -243,8 +280,11 @@ void DrawLayer(QPainter& p, const Layer& layer, double opacity) {
 
 }  // namespace
 
-void PaintPie(QPainter& p, const PieGeom& g) {
-  if (g.rx < 0.5 || g.ry < 0.5) return;
+void PaintPie(QPainter& p, const PieGeom& asLaidOut) {
+  if (asLaidOut.rx < 0.5 || asLaidOut.ry < 0.5) return;
+  PieGeom printed;
+  if (asLaidOut.hatch == HatchMode::Print) printed = ForPrint(asLaidOut);
+  const PieGeom& g = asLaidOut.hatch == HatchMode::Print ? printed : asLaidOut;
   if (g.emptyOutline) {
     PaintEmptyOutline(p, g);
     return;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "render/geometry/PieGeometry.h"
+#include "render/paint/HatchPainter.h"
 #include "render/style/Colors.h"
 
 namespace rmc {
@@ -187,7 +188,18 @@ struct DepthItem {
   double key;
   QPainterPath path;
   QBrush brush;
+  std::size_t slice = 0;  // into PieGeom::slices, for its hatch pattern
 };
+
+// The colours a brush shows, for the ink of hatch marks over it.
+std::vector<QColor> BrushFills(const QBrush& brush) {
+  std::vector<QColor> out;
+  if (const QGradient* g = brush.gradient())
+    for (const auto& stop : g->stops()) out.push_back(stop.second);
+  if (out.empty()) out.push_back(brush.color());
+  for (QColor& c : out) c.setAlpha(255);
+  return out;
+}
 
 void AddHidden(std::vector<DepthItem>& items, const PieGeom& g, const SliceGeom& s) {
   const QPointF c = g.center + s.offset;
@@ -205,13 +217,25 @@ void AddHidden(std::vector<DepthItem>& items, const PieGeom& g, const SliceGeom&
   }
 }
 
-void PaintItems(QPainter& p, std::vector<DepthItem>& items) {
+void PaintItems(QPainter& p, std::vector<DepthItem>& items, const PieGeom& g) {
   std::stable_sort(items.begin(), items.end(),
                    [](const DepthItem& a, const DepthItem& b) { return a.key < b.key; });
   p.setPen(Qt::NoPen);
+  const bool print = g.hatch == HatchMode::Print;
+  const double spacing = HatchSpacing(g.rx);
   for (const DepthItem& it : items) {
-    p.setBrush(it.brush);
+    p.setBrush(print ? QBrush(HatchFill(HatchMode::Print, it.brush.color())) : it.brush);
     p.drawPath(it.path);
+    if (g.hatch == HatchMode::None) continue;
+    // A wall or face carries its top's pattern, so a slice reads as one body.
+    const QColor ink = print ? QColor(Qt::black) : HatchInk(BrushFills(it.brush));
+    PaintHatch(p, it.path, PatternOf(g.slices[it.slice].index), ink, spacing);
+    if (print) {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(Qt::black, 0.8));
+      p.drawPath(it.path);
+      p.setPen(Qt::NoPen);
+    }
   }
 }
 
@@ -343,9 +367,11 @@ void PaintPieSides(QPainter& p, const PieGeom& g, double px, bool withHidden) {
   items.reserve(n * 3);
   for (std::size_t i = 0; i < n; ++i) {
     const std::vector<DepthItem>& slice = memo.Get(g, i, px, withHidden);
+    const std::size_t from = items.size();
     items.insert(items.end(), slice.begin(), slice.end());
+    for (std::size_t k = from; k < items.size(); ++k) items[k].slice = i;
   }
-  PaintItems(p, items);
+  PaintItems(p, items, g);
 }
 
 QColor HiddenWallColor(const SliceGeom& s) { return Darken(s.color, kHiddenShade); }

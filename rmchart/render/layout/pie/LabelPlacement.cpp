@@ -18,36 +18,52 @@ namespace {
 // pie's radius, or this many pixels on a small pie.
 constexpr double kLongestRunShare = 1.5;
 constexpr double kLongestRunPixels = 60;
-// Inside boxes of the requests that fit on their slice; an empty box for the others.
-std::vector<QRectF> InsideBoxes(const PieGeom& pie, const std::vector<LabelRequest>& requests,
-                                const std::vector<QRectF>& obstacles) {
+// Where a label stands on its slice: its box (empty where it does not fit)
+// and whether it takes its two lines there.
+struct InsideBox {
+  QRectF box;
+  bool twoLines = false;
+};
+
+// Inside boxes of the requests that fit on their slice, on one line or,
+// where one is too wide, on two; an empty box for the others.
+std::vector<InsideBox> InsideBoxes(const PieGeom& pie, const std::vector<LabelRequest>& requests,
+                                   const std::vector<QRectF>& obstacles) {
   const double h = LabelLineHeight(pie);
   const double ringMid = pie.holeRatio > 0 ? (1.0 + pie.holeRatio) / 2 : 0.62;
-  std::vector<QRectF> boxes(requests.size());
+  std::vector<InsideBox> boxes(requests.size());
   std::vector<QRectF> taken;
   for (std::size_t r = 0; r < requests.size(); ++r) {
     const LabelRequest& q = requests[r];
     if (q.forceOutside) continue;
     const SliceGeom& s = pie.slices[q.sliceIndex];
     const double m = MidAngle(s);
-    const double boxH = h * double(q.lines.size());
     // On the bisector, at the usual depth first, then nearer the rim or the
     // centre where a thin slice has more room.
     const double pie3[] = {ringMid, 0.74, 0.5};
     const double ring1[] = {ringMid};
     const bool ring = pie.holeRatio > 0;
-    for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
-      const QPointF at =
-          pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
-      const QRectF box(at.x() - q.width / 2, at.y() - boxH / 2, q.width, boxH);
-      auto meets = [&](const QRectF& o) { return o.intersects(box); };
-      if (std::any_of(taken.begin(), taken.end(), meets) ||
-          std::any_of(obstacles.begin(), obstacles.end(), meets) || !BoxInsideSlice(pie, s, box))
-        continue;
-      taken.push_back(box);
-      boxes[r] = box;
-      break;
+    auto tryAt = [&](double width, double lines) {
+      const double boxH = h * lines;
+      for (double f : ring ? std::span<const double>(ring1) : std::span<const double>(pie3)) {
+        const QPointF at =
+            pie.center + s.offset + QPointF(pie.rx * f * std::cos(m), pie.ry * f * std::sin(m));
+        const QRectF box(at.x() - width / 2, at.y() - boxH / 2, width, boxH);
+        auto meets = [&](const QRectF& o) { return o.intersects(box); };
+        if (std::any_of(taken.begin(), taken.end(), meets) ||
+            std::any_of(obstacles.begin(), obstacles.end(), meets) || !BoxInsideSlice(pie, s, box))
+          continue;
+        return box;
+      }
+      return QRectF();
+    };
+    InsideBox& out = boxes[r];
+    out.box = tryAt(q.width, double(q.lines.size()));
+    if (out.box.isEmpty() && q.insideLines.size() == 2) {
+      out.box = tryAt(q.insideWidth, 2);
+      out.twoLines = !out.box.isEmpty();
     }
+    if (!out.box.isEmpty()) taken.push_back(out.box);
   }
   return boxes;
 }
@@ -133,26 +149,26 @@ bool BoxInsideSlice(const PieGeom& pie, const SliceGeom& slice, const QRectF& bo
 
 std::vector<std::size_t> SpilledLabels(const PieGeom& pie, const std::vector<LabelRequest>& requests,
                                        const std::vector<QRectF>& obstacles) {
-  const std::vector<QRectF> boxes = InsideBoxes(pie, requests, obstacles);
+  const std::vector<InsideBox> boxes = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> out;
   for (std::size_t r = 0; r < boxes.size(); ++r)
-    if (boxes[r].isEmpty()) out.push_back(r);
+    if (boxes[r].box.isEmpty()) out.push_back(r);
   return out;
 }
 
 void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const QRectF& area,
                  const std::vector<QRectF>& obstacles, bool stacked) {
   const CachedFont& font = FontFor(pie.labelFont);
-  const std::vector<QRectF> inside = InsideBoxes(pie, requests, obstacles);
+  const std::vector<InsideBox> inside = InsideBoxes(pie, requests, obstacles);
   std::vector<std::size_t> spilled;
   for (std::size_t r = 0; r < requests.size(); ++r) {
-    if (inside[r].isEmpty()) {
+    if (inside[r].box.isEmpty()) {
       spilled.push_back(r);
       continue;
     }
     LabelGeom g;
-    g.lines = requests[r].lines;
-    g.box = inside[r];
+    g.lines = inside[r].twoLines ? requests[r].insideLines : requests[r].lines;
+    g.box = inside[r].box;
     g.slice = requests[r].sliceIndex;
     pie.labels.push_back(g);
   }
@@ -182,17 +198,10 @@ void PlaceLabels(PieGeom& pie, const std::vector<LabelRequest>& requests, const 
     // Past the area's edge the text is shortened; too short to read, it is left out whole.
     const double room = o.right ? area.right() - g.box.left() : g.box.right() - area.left();
     if (room < g.box.width()) {
+      // The name gives way, the number stays; a label that cannot show its
+      // number is left out whole.
       double w = 0;
-      bool readable = true;
-      for (QString& line : g.lines) {
-        const QString full = line;
-        line = ElidedOf(font, full, std::max(0.0, room - 2));
-        readable = readable && !line.isEmpty() && ReadableShortening(line, full) &&
-                   AdvanceOf(font, line) <= room;
-        g.shortened = g.shortened || line != full;
-        w = std::max(w, std::min(std::ceil(AdvanceOf(font, line)) + 2, room));
-      }
-      if (!readable) continue;
+      if (!ShortenKeepingNumber(font, g.lines, q.number, room, w, g.shortened)) continue;
       g.box = o.right ? QRectF(g.box.left(), g.box.top(), w, o.box.height())
                       : QRectF(g.box.right() - w, g.box.top(), w, o.box.height());
     }

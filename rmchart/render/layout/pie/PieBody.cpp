@@ -49,6 +49,7 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
   g.labelFont = p.labelFont;
   g.backdrop = p.request->backdrop;
   g.outlineColor = QColor(120, 120, 120);
+  g.hatch = DecodeHatchMode(p.series->hatchMode);
   SizeAndPlace(p, g, rx, center);
   requests.clear();
   if (rx <= 0) return g;
@@ -94,6 +95,7 @@ PieGeom PieBody(const PiePlan& p, double rx, QPointF center, bool labels,
         LabelRequest r;
         r.sliceIndex = g.slices.size() - 1;
         r.lines = p.labelLines[i - p.first];
+        r.number = LabelNumber(p.labelStyle, v, p.sum);
         r.value = v;
         r.forceOutside = p.labelStyle.outside;
         requests.push_back(std::move(r));

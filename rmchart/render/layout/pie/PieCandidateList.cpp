@@ -11,11 +11,27 @@ constexpr double kWrapShares[] = {std::numeric_limits<double>::infinity(), 0.3, 
 
 }  // namespace
 
+std::vector<QRectF> PieCandidateList::RoomsAround(const QRectF& area, const QRectF& box) {
+  std::vector<QRectF> out;
+  if (!box.intersects(area)) return out;
+  const double c = kLegendClearance;
+  const QRectF sides[] = {
+      QRectF(QPointF(area.left(), area.top()), QPointF(box.left() - c, area.bottom())),
+      QRectF(QPointF(box.right() + c, area.top()), QPointF(area.right(), area.bottom())),
+      QRectF(QPointF(area.left(), area.top()), QPointF(area.right(), box.top() - c)),
+      QRectF(QPointF(area.left(), box.bottom() + c), QPointF(area.right(), area.bottom()))};
+  for (const QRectF& r : sides)
+    if (r.width() > 0 && r.height() > 0) out.push_back(r);
+  return out;
+}
+
 std::vector<QRectF> PieCandidateList::Rooms(const PiePlan& plan) {
   const QRectF& area = plan.area;
   const std::optional<QRectF>& legend = plan.request->avoid;
   std::vector<QRectF> rooms{area};
-  if (legend && legend->intersects(area)) {
+  if (legend && plan.request->floatingLegend) {
+    for (const QRectF& r : RoomsAround(area, *legend)) rooms.push_back(r);
+  } else if (legend && legend->intersects(area)) {
     const QRectF& b = *legend;
     QRectF beside = area, below = area;
     if (b.center().x() < area.center().x()) beside.setLeft(b.right() + kLegendClearance);

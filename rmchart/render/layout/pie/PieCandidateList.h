@@ -1,9 +1,10 @@
 #pragma once
 // The ways one pie may be laid out, listed before any is tried: the room it
-// takes (the whole area; beside or below a corner legend; past the ends of a
-// side legend in a tall or wide room) x where its outside labels stand (on a
-// ring around it, in columns above and below, or nowhere) x the width past
-// which a label takes more lines x how many.
+// takes (the whole area; beside or below a corner legend, or on any side of
+// a floating one; past the ends of a side legend in a tall or wide room) x
+// where its outside labels stand (on a ring around it, in columns above and
+// below, or nowhere) x the width past which a label takes more lines x how
+// many.
 
 #include <QRectF>
 #include <optional>
@@ -45,6 +46,10 @@ class PieCandidateList {
 
   // The rooms a pie of `plan` may take, the area first.
   static std::vector<QRectF> Rooms(const PiePlan& plan);
+
+  // The parts of `area` left, right, above and below a floating `box`
+  // (each the whole area's extent the other way), kept clear of it.
+  static std::vector<QRectF> RoomsAround(const QRectF& area, const QRectF& box);
 };
 
 }  // namespace rmc

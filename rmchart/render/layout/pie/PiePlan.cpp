@@ -41,6 +41,8 @@ PiePlan PlanPie(const PieRequest& q, const QRectF& room) {
   p.style = DecodePieStyle(s.style);
   p.labelStyle = DecodeLabelStyle(s.valueLabels);
   if (q.labelsFromLegend) p.labelStyle.label = true;
+  if (q.insideAllowed) p.labelStyle.outside = false;
+  if (q.numbersOnly && (p.labelStyle.value || p.labelStyle.percent)) p.labelStyle.label = false;
   p.explode = DecodeExplodeMode(s.explodeMode);
   p.room = room;
   const double margin = std::max(0.0, q.margin);

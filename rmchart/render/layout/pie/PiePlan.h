@@ -36,6 +36,13 @@ struct PieRequest {
   Backdrop backdrop;                     // what shows behind the pie
   std::optional<QRectF> avoid;           // a legend the pie keeps clear of
   std::optional<SidePlot> beforeLegend;  // `avoid` took a side of this plot
+  bool floatingLegend = false;           // `avoid` floats in the area: any side of it may hold the pie
+  bool namesInLegend = false;            // a legend beside the pie shows the slices' names
+  // Arrangements that use the room better (PieVariants.h): labels asked
+  // for outside stand on slices they fit in; labels show their numbers
+  // alone, their names being in the legend.
+  bool insideAllowed = false;
+  bool numbersOnly = false;
   std::vector<QRectF> labelObstacles;    // boxes the labels keep off (floating legends)
   double margin = 4;                     // kept free inside the area, around everything
   double textScale = 1;                  // label text grows with the chart (>= 1)

@@ -9,6 +9,7 @@
 #include "render/layout/pie/LabelRing.h"
 #include "render/layout/pie/LayoutCounts.h"
 #include "render/layout/pie/PieBody.h"
+#include "render/layout/pie/PieVariants.h"
 #include "render/layout/pie/TrialSignature.h"
 
 namespace rmc {
@@ -45,7 +46,15 @@ SolvedPie SolvePie(const PieRequest& request, const QRectF& room) {
   PiePlan plan = PlanPie(request, room);
   TextWidths widths(FontFor(plan.labelFont));
   plan.widths = &widths;
-  return PieSolver(plan).Solve();
+  SolvedPie best = PieSolver(plan).Solve();
+  // A pie its labels keep small: the arrangements that use the room better.
+  for (const PieRequest& variant : PieVariants(plan, best.outcome)) {
+    PiePlan other = PlanPie(variant, room);
+    other.widths = &widths;
+    SolvedPie tried = PieSolver(other).Solve();
+    if (LayoutScorer::Better(tried.outcome, best.outcome)) best = std::move(tried);
+  }
+  return best;
 }
 
 PieSolver::PieSolver(const PiePlan& plan) : plan_(plan), obstacles_(plan.request->labelObstacles) {
