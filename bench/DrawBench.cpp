@@ -59,6 +59,35 @@ Steps ExplodeStep(int32_t style, int32_t lucent) {
           {}};
 }
 
+// The presses of the explode cycle's first round on a chart just started
+// (created and drawn once, as the program starts it): every press asks for
+// a layout the chart has not made yet. `presses`: how many of the round's
+// presses a start takes (1: only the first press counts).
+Steps FirstPresses(int32_t style, int32_t lucent, int32_t presses) {
+  struct Started {
+    std::shared_ptr<rmc::FreshEngine> engine;
+    int32_t mode = 0;
+  };
+  auto started = std::make_shared<Started>();
+  auto start = [started, style, lucent] {
+    started->engine.reset();  // the engine before goes first: engines nest
+    started->engine = StartupChart(style, lucent);
+    started->mode = 0;
+  };
+  start();
+  if (!started->engine) return {};
+  return {[started] {
+            started->mode = started->mode % peer::kExplodeCycle + 1;
+            return started->engine &&
+                   RMC_SETSERIESEXPLODEMODE(kStartupChartId, kPieRegion, 1, started->mode) == RMC_OK &&
+                   RMC_DRAW(kStartupChartId) == RMC_OK;
+          },
+          {},
+          [started, start, presses] {
+            if (started->mode >= presses) start();
+          }};
+}
+
 // What "Set data" does: a 4-slice data string through the pie series on a
 // real chart host (reader, library calls, draw). Two strings take turns, so
 // every draw shows other slices than the last.
@@ -113,6 +142,9 @@ const std::vector<StepCase>& DrawCases() {
       {"redraw", Redraw},
       {"redraw/explode", [] { return ExplodeStep(58, 1); }},
       {"redraw/explode/flat", [] { return ExplodeStep(56, 0); }},
+      {"redraw/explode/first", [] { return FirstPresses(58, 1, 1); }},
+      {"redraw/explode/first-round", [] { return FirstPresses(58, 1, peer::kExplodeCycle); }},
+      {"redraw/explode/flat/first", [] { return FirstPresses(56, 0, 1); }},
       {"redraw/data", DataStep},
       {"export", Export},
       {"export/memory", ExportToMemory},

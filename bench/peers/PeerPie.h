@@ -17,6 +17,8 @@ inline constexpr std::array<uint32_t, 4> kColors = {0xFF669966, 0xFFFF6633, 0xFF
 inline constexpr std::array<const char*, 4> kLabels = {"Label1", "Label2", "Label3", "Label4"};
 inline constexpr uint32_t kBackground = 0xFFF0F8FF;
 inline constexpr const char* kTitle = "Qwelt RMChart demo PieChart";
+// The line under the start-up chart's pie (its region's footer).
+inline constexpr const char* kFooter = "Qwelt builder software sreate RMChart";
 
 // The data change: two sets of four slices that take turns, as a user sends
 // one table and then another from the data entry window. Colours are Windows

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -32,8 +33,15 @@ namespace bench {
 using Step = std::function<bool()>;
 
 struct Steps {
+  Steps() = default;
+  Steps(Step s, std::function<double()> b = {}, std::function<void()> p = {})
+      : step(std::move(s)), bytes(std::move(b)), prepare(std::move(p)) {}
+
   Step step;                       // empty when the case could not be set up
   std::function<double()> bytes;   // the size of the file a step writes, where it writes one
+  // Run before every step, neither timed nor counted: puts back the state a
+  // step must start from (a chart just started, for its first press).
+  std::function<void()> prepare;
 };
 
 struct StepCase {
@@ -52,6 +60,11 @@ inline void RegisterStepCases(const std::vector<StepCase>& cases) {
         return;
       }
       for (auto _ : state) {
+        if (steps.prepare) {
+          state.PauseTiming();
+          steps.prepare();
+          state.ResumeTiming();
+        }
         if (!steps.step()) {
           state.SkipWithError("a step failed");
           break;
@@ -60,6 +73,18 @@ inline void RegisterStepCases(const std::vector<StepCase>& cases) {
       if (steps.bytes) state.counters["bytes"] = steps.bytes();
     })->Unit(benchmark::kMicrosecond)->UseRealTime();
   }
+}
+
+// The case's steps, made and taken 20 times unmeasured (fonts, caches, the
+// first layouts); empty when the case cannot be set up or a step fails.
+inline Steps WarmedUp(const StepCase& c) {
+  Steps steps = c.make();
+  if (!steps.step) return {};
+  for (int i = 0; i < 20; ++i) {
+    if (steps.prepare) steps.prepare();
+    if (!steps.step()) return {};
+  }
+  return steps;
 }
 
 // `--count CASE N`: the step counted as above. Returns the exit status.
@@ -72,15 +97,26 @@ inline int CountStepInstructions(const std::vector<StepCase>& cases, std::string
 #else
   for (const StepCase& c : cases) {
     if (name != c.name) continue;
-    const Steps steps = c.make();
-    if (!steps.step || count <= 0) return 1;
-    for (int i = 0; i < 20; ++i)
-      if (!steps.step()) return 1;
+    if (count <= 0) return 1;
+    const Steps steps = WarmedUp(c);
+    if (!steps.step) return 1;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+      // A step's preparation is left out by a dump of its own for every
+      // step, taken with the counters zeroed after the preparation (for
+      // every thread); the count is the sum of the case's dumps.
+      // Instrumentation stays on throughout: turning it off and on again
+      // makes valgrind translate the whole program anew, and the pauses
+      // that makes would let Qt retire its idle pool threads.
+      if (steps.prepare) {
+        steps.prepare();
+        CALLGRIND_ZERO_STATS;
+      }
       if (!steps.step()) return 1;
-    CALLGRIND_DUMP_STATS_AT(c.name);
+      if (steps.prepare) CALLGRIND_DUMP_STATS_AT(c.name);
+    }
+    if (!steps.prepare) CALLGRIND_DUMP_STATS_AT(c.name);
     CALLGRIND_STOP_INSTRUMENTATION;
     return 0;
   }

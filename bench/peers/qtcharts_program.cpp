@@ -6,9 +6,24 @@
 // builds at start too; its table gets the four example rows 300 ms later,
 // as the program's does. It runs until it is killed. bench/compare times it
 // to its first frame with the same frame probe as the program.
+//
+// Its text is set in the faces the program's text is set in, each with the
+// same list of installed families behind it: the controls in Liberation
+// Sans (then DejaVu Sans, the program's table for "MS Sans Serif"), the
+// chart's title, legend and labels in Comic Neue, then Comfortaa for the
+// Cyrillic that Comic Neue lacks, then DejaVu Sans and the faces of the
+// scripts those lack (the engine's list for "Comic Sans MS": Chinese,
+// Japanese and Korean, Devanagari, emoji), at the pixel sizes the program
+// draws them at, the
+// chart's footer line among them (a text item on the chart: Qt Charts has
+// no footer of its own). Qt then builds the same fallback lists and font
+// engines for both programs.
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QGraphicsSimpleTextItem>
+#include <QStringList>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +43,27 @@
 #include "PeerPie.h"
 
 namespace {
+
+// The program's lists (platform/Fonts.cpp for the controls, the engine's
+// face table for the chart's "Comic Sans MS").
+const QStringList kControlFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+const QStringList kChartFamilies = {
+    QStringLiteral("Comic Neue"),       QStringLiteral("Comfortaa"),
+    QStringLiteral("DejaVu Sans"),      QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("Lohit Devanagari"), QStringLiteral("Noto Sans Devanagari"),
+    QStringLiteral("Noto Color Emoji"), QStringLiteral("Symbola")};
+constexpr int kControlPixels = 11;  // 8 points at 96 dpi, as the program rounds them
+constexpr int kTitlePixels = 19;    // the caption's 14 points
+constexpr int kChartTextPixels = 11;  // the legend's and the value labels' 8 points
+constexpr int kFooterPixels = 9;      // the footer's 7 points
+
+QFont FontOf(const QStringList& families, int pixels, bool bold = false) {
+  QFont font(families);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
 
 template <typename W>
 W* Place(QWidget* parent, int x, int y, int w, int h, W* widget) {
@@ -54,7 +90,7 @@ QLabel* Label(QWidget* parent, int x, int y, int w, const char* caption) {
 QChart* StartupChart() {
   auto* chart = new QChart;
   chart->setTitle(QString::fromLatin1(peer::kTitle));
-  chart->setTitleFont(QFont(QStringLiteral("Comic Sans MS"), 14, QFont::Bold));
+  chart->setTitleFont(FontOf(kChartFamilies, kTitlePixels, true));
   chart->setBackgroundBrush(QColor::fromRgba(peer::kBackground));
   chart->setAnimationOptions(QChart::NoAnimation);
   auto* series = new QPieSeries;
@@ -70,11 +106,17 @@ QChart* StartupChart() {
     g.setColorAt(1, c.darker(120));
     slice->setBrush(g);
     slice->setLabelVisible(true);
+    slice->setLabelFont(FontOf(kChartFamilies, kChartTextPixels));
     if (peer::kValues[i] > peer::kValues[largest]) largest = i;
   }
   series->slices().at(qsizetype(largest))->setExploded(true);
   chart->addSeries(series);
   chart->legend()->setAlignment(Qt::AlignLeft);
+  chart->legend()->setFont(FontOf(kChartFamilies, kChartTextPixels));
+  auto* footer = new QGraphicsSimpleTextItem(QString::fromLatin1(peer::kFooter), chart);
+  footer->setFont(FontOf(kChartFamilies, kFooterPixels));
+  footer->setBrush(QColor(85, 85, 85));
+  footer->setPos(8, peer::kRedrawSize - 16);
   const auto markers = chart->legend()->markers(series);
   for (qsizetype i = 0; i < markers.size(); ++i)
     markers.at(i)->setLabel(QString::fromLatin1(peer::kLabels[size_t(i)]));
@@ -150,7 +192,9 @@ void FillRows(QTableWidget* table) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+  QFont controls(kControlFamilies);
+  controls.setPixelSize(kControlPixels);
+  QApplication::setFont(controls);
   QWidget window;
   BuildMainWindow(&window);
   QWidget dataWindow(&window, Qt::Window);

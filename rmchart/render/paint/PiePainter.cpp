@@ -174,6 +174,16 @@ double DevicePixel(const QPainter& p) {
   return scale > 0 ? 1.0 / scale : 1.0;
 }
 
+// Clips `p` to the whole of its device, in its logical coordinates.
+void ClipToDevice(QPainter& p) {
+  const QPaintDevice* device = p.device();
+  if (device == nullptr) return;
+  bool invertible = false;
+  const QTransform toLogical = p.deviceTransform().inverted(&invertible);
+  if (!invertible) return;
+  p.setClipRect(toLogical.mapRect(QRectF(0, 0, device->width(), device->height())));
+}
+
 // `glass`: the walls that the tops hide read through them (for a body that
 // is laid on translucent as a whole).
 void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
@@ -198,9 +208,14 @@ void PaintBody(QPainter& p, const PieGeom& g, bool withHidden, bool glass) {
   }
   if (glass && sides) PaintGlass(p, g);
   PaintTopHatch(p, g, tops);
-  // No clip of its own for the outlines: with one, Qt's thin-pen stroker
-  // takes a direct path that is a third of the cost but rounds some edge
-  // pixels of a translucent body up to 3 in 255 apart from today's picture.
+  // A body painted on a layer of its own strokes its outlines through a
+  // clip that cuts nothing but the layer's edges: with a clip rectangle,
+  // Qt's thin-pen stroker writes straight into the image instead of handing
+  // every pixel to the general span blend, a third of the cost. That path
+  // rounds the pen's coverage a little differently (a rim pixel of a
+  // translucent body may come out up to 3 in 255 apart); a body painted on
+  // the chart already has its region's clip, and so that path.
+  if (glass) ClipToDevice(p);
   p.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < g.slices.size(); ++i) {
     const SliceGeom& s = g.slices[i];

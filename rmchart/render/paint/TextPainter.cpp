@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
+#include <algorithm>
+#include <vector>
 
 namespace rmc {
 namespace {
@@ -21,12 +23,33 @@ struct KeptText {
   QSizeF size;
 };
 
+// The texts kept for one font. A painter's font is found among the kept
+// ones by comparing fonts, not by printing each as a key: a draw asks for a
+// dozen texts in two or three fonts, and printing the font for every one of
+// them cost more than the lookups.
+struct FontTexts {
+  QFont font;
+  QHash<QString, KeptText> texts;
+};
+constexpr std::size_t kMaxKeptFonts = 16;
+
 KeptText& Kept(const QString& text, const QFont& font) {
-  thread_local QHash<QString, KeptText> kept;
-  const QString key = font.key() + QChar(0) + text;
-  auto it = kept.find(key);
-  if (it != kept.end()) return *it;
-  if (kept.size() >= kMaxKeptTexts) kept.clear();
+  thread_local std::vector<FontTexts> kept;
+  thread_local qsizetype keptTexts = 0;
+  auto slot = std::find_if(kept.begin(), kept.end(), [&](const FontTexts& f) { return f.font == font; });
+  if (slot != kept.end()) {
+    auto it = slot->texts.find(text);
+    if (it != slot->texts.end()) return *it;
+  }
+  if (keptTexts >= kMaxKeptTexts || (slot == kept.end() && kept.size() >= kMaxKeptFonts)) {
+    kept.clear();
+    keptTexts = 0;
+    slot = kept.end();
+  }
+  if (slot == kept.end()) {
+    kept.push_back(FontTexts{font, {}});
+    slot = kept.end() - 1;
+  }
   QStaticText st(text);
   st.setTextFormat(Qt::PlainText);
   st.setTextWidth(-1);
@@ -34,7 +57,8 @@ KeptText& Kept(const QString& text, const QFont& font) {
   // Placed by advance and line height, as drawText places a line; the
   // static text's own size is a little larger and would shift it.
   const QFontMetricsF fm(font);
-  return *kept.insert(key, KeptText{st, QSizeF(fm.horizontalAdvance(text), fm.height())});
+  ++keptTexts;
+  return *slot->texts.insert(text, KeptText{st, QSizeF(fm.horizontalAdvance(text), fm.height())});
 }
 
 }  // namespace

@@ -29,13 +29,75 @@ std::pair<double, double> LabelColumn(const PieGeom& pie, const QRectF& room) {
 
 bool Stacked(const PieCandidate& c) { return c.arrangement == LabelArrangement::Stacked; }
 
-// What one trial's labels look like, to skip a candidate that lays them out
-// as an earlier one did.
-QString Signature(const PieCandidate& c, const std::vector<LabelRequest>& requests) {
-  QString s = QString::number(int(c.arrangement));
-  for (const LabelRequest& q : requests) s += QChar(0x1F) + q.outsideLines.join(QChar(0x1E));
-  return s;
-}
+// Which of a pie's candidates would lay its labels out as an earlier one
+// did: the same room (to the precision of its printed coordinates), the
+// same arrangement and the same outside lines for every label. Such a
+// candidate gives the earlier one's layout and is not tried again. Each
+// room's coordinates are printed once, however many candidates share it,
+// and the labels' lines are joined into one buffer of the right size:
+// building a text per candidate from scratch was a good part of laying out
+// a small pie.
+class SeenCandidates {
+ public:
+  // Whether a candidate in `room` with `arrangement` whose labels come out
+  // as `requests` was met before; remembers it when not.
+  bool SeenBefore(const QRectF& room, LabelArrangement arrangement,
+                  const std::vector<LabelRequest>& requests) {
+    const std::size_t printed = Printed(room);
+    QString labels = JoinedLabels(requests);
+    for (const Seen& s : seen_)
+      if (s.room == printed && s.arrangement == arrangement && s.labels == labels) return true;
+    seen_.push_back({printed, arrangement, std::move(labels)});
+    return false;
+  }
+
+ private:
+  struct Room {
+    QRectF rect;
+    std::size_t printed;  // into printed_
+  };
+  struct Seen {
+    std::size_t room;  // into printed_: rooms printed alike are one
+    LabelArrangement arrangement;
+    QString labels;
+  };
+
+  // Every label's outside lines, each label after a unit separator, its
+  // lines apart by record separators: texts that join alike are alike.
+  static QString JoinedLabels(const std::vector<LabelRequest>& requests) {
+    qsizetype length = 0;
+    for (const LabelRequest& q : requests) {
+      length += 1 + std::max<qsizetype>(0, q.outsideLines.size() - 1);
+      for (const QString& line : q.outsideLines) length += line.size();
+    }
+    QString out;
+    out.reserve(length);
+    for (const LabelRequest& q : requests) {
+      out += QChar(0x1F);
+      for (qsizetype i = 0; i < q.outsideLines.size(); ++i) {
+        if (i > 0) out += QChar(0x1E);
+        out += q.outsideLines[i];
+      }
+    }
+    return out;
+  }
+
+  std::size_t Printed(const QRectF& room) {
+    for (const Room& r : rooms_)
+      if (r.rect == room) return r.printed;
+    const QString printed = QString::number(room.x()) + ',' + QString::number(room.y()) + ',' +
+                            QString::number(room.width()) + ',' + QString::number(room.height());
+    auto same = std::find(printed_.begin(), printed_.end(), printed);
+    const std::size_t index = std::size_t(same - printed_.begin());
+    if (same == printed_.end()) printed_.push_back(printed);
+    rooms_.push_back({room, index});
+    return index;
+  }
+
+  std::vector<Room> rooms_;
+  std::vector<QString> printed_;
+  std::vector<Seen> seen_;
+};
 
 // Whether two lists of label requests ask for the labels of the same
 // slices, in the same order: then the measures of one serve the other.
@@ -133,13 +195,25 @@ double PieSolver::SolveRadius(const PieCandidate& c, PieGeom pie,
   return lo;
 }
 
+const PieSolver::Probe& PieSolver::ProbeAt(double rx, bool labelled) const {
+  for (const Probe& p : probes_)
+    if (p.rx == rx && p.labelled == labelled) return p;
+  Probe& made = probes_.emplace_back();
+  made.rx = rx;
+  made.labelled = labelled;
+  made.pie = PieBody(plan_, rx, QPointF(0, 0), labelled, made.requests);
+  return made;
+}
+
 PieSolver::Trial PieSolver::Measure(const PieCandidate& c, const LineLimits& limits) const {
   Trial t;
   t.candidate = c;
   t.limits = limits;
   const double rxMax = FitRadius(plan_.shape, c.room.width(), c.room.height());
   t.rx = rxMax;
-  t.pie = PieBody(plan_, rxMax, QPointF(0, 0), c.arrangement != LabelArrangement::None, t.requests);
+  const Probe& probe = ProbeAt(rxMax, c.arrangement != LabelArrangement::None);
+  t.pie = probe.pie;
+  t.requests = probe.requests;
   if (!t.requests.empty() && rxMax > 0)
     MeasureLabels(t.pie, t.requests, WrapWidth(c), limits, *plan_.widths);
   return t;
@@ -251,16 +325,11 @@ SolvedPie PieSolver::Solve() {
   // candidate whose labels come out as an earlier one's in the same room
   // would be the same layout and is left out.
   std::vector<Trial> fitted;
-  std::vector<QString> seen;
+  SeenCandidates seen;
   for (const PieCandidate& c : candidates) {
     Trial t = Measure(c, LineLimits{c.maxLines, {}, {}});
-    if (c.arrangement != LabelArrangement::None) {
-      const QString sig = QString::number(c.room.x()) + ',' + QString::number(c.room.y()) + ',' +
-                          QString::number(c.room.width()) + ',' + QString::number(c.room.height()) +
-                          Signature(c, t.requests);
-      if (std::find(seen.begin(), seen.end(), sig) != seen.end()) continue;
-      seen.push_back(sig);
-    }
+    if (c.arrangement != LabelArrangement::None && seen.SeenBefore(c.room, c.arrangement, t.requests))
+      continue;
     Fit(t);
     fitted.push_back(std::move(t));
   }

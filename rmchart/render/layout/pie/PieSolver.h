@@ -8,6 +8,7 @@
 // large).
 
 #include <QRectF>
+#include <deque>
 #include <vector>
 
 #include "render/geometry/ChartGeometry.h"
@@ -49,6 +50,17 @@ class PieSolver {
     LayoutOutcome outcome;
   };
 
+  // The body at radius `rx` about the origin, with its labels' requests
+  // unmeasured: the probe every candidate of a room of that size starts
+  // from, made once however many candidates share it.
+  struct Probe {
+    double rx = 0;
+    bool labelled = false;
+    PieGeom pie;
+    std::vector<LabelRequest> requests;
+  };
+  const Probe& ProbeAt(double rx, bool labelled) const;
+
   Trial Measure(const PieCandidate& c, const LineLimits& limits) const;
   void Fit(Trial& t) const;
   void Place(Trial& t) const;
@@ -61,6 +73,7 @@ class PieSolver {
 
   const PiePlan& plan_;
   std::vector<QRectF> obstacles_;  // boxes the labels keep off, the legend among them
+  mutable std::deque<Probe> probes_;  // a deque: a probe handed out stays where it is
 };
 
 }  // namespace rmc
