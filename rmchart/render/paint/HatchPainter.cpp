@@ -112,11 +112,7 @@ QColor HatchFill(HatchMode mode, const QColor& fill) {
 }
 
 QColor HatchInk(const std::vector<QColor>& fills) {
-  auto worst = [&](const QColor& ink) {
-    double w = std::numeric_limits<double>::infinity();
-    for (const QColor& f : fills) w = std::min(w, ContrastRatio(ink, f));
-    return w;
-  };
+  auto worst = [&](const QColor& ink) { return WorstContrast(ink, fills); };
   const QColor base = fills.front();
   const bool light = ContrastRatio(base, Qt::black) >= ContrastRatio(base, Qt::white);
   // Towards black on a light fill, towards white on a dark one, as little as reads.

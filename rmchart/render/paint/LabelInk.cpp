@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "render/geometry/TopShade.h"
@@ -21,11 +20,7 @@ struct Ink {
 Ink PickInk(const std::vector<QColor>& under) {
   const QColor usual = ContrastText(under.front());
   const QColor other = usual == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-  auto worst = [&](const QColor& ink) {
-    double w = std::numeric_limits<double>::infinity();
-    for (const QColor& u : under) w = std::min(w, ContrastRatio(ink, u));
-    return w;
-  };
+  auto worst = [&](const QColor& ink) { return WorstContrast(ink, under); };
   if (worst(usual) >= kLeastContrast) return {usual};
   if (worst(other) >= kLeastContrast) return {other};
   return {worst(usual) >= worst(other) ? usual : other, true};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace rmc {
 
@@ -57,6 +58,12 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   };
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double WorstContrast(const QColor& ink, const std::vector<QColor>& under) {
+  double w = std::numeric_limits<double>::infinity();
+  for (const QColor& u : under) w = std::min(w, ContrastRatio(ink, u));
+  return w;
 }
 
 }  // namespace rmc

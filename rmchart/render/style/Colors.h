@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include <vector>
 
 namespace rmc {
 
@@ -31,9 +32,11 @@ inline constexpr double kLeastContrast = 4.5;
 // white), as the web's accessibility rules count it.
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// The lowest contrast of `ink` against any of `under` (infinite for none).
+double WorstContrast(const QColor& ink, const std::vector<QColor>& under);
+
 }  // namespace rmc
 
-#include <vector>
 
 namespace rmc {
 // The colour of slice `index` from the caller's list, or from the palette
